@@ -1,0 +1,53 @@
+# Every layer is one static library made of all sources under its folders,
+# so adding a file never needs an edit here.
+
+function(ovl_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# ovl_glob_sources(<out-var> <dir>...): every .cpp, .h and .qrc below the folders.
+function(ovl_glob_sources out)
+    set(found)
+    foreach(dir IN LISTS ARGN)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+        list(APPEND found ${sources})
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# ovl_add_layer(<target> DIRS <dir>... LIBS <lib>...)
+function(ovl_add_layer target)
+    cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+    ovl_glob_sources(sources ${ARG_DIRS})
+    set(compiled ${sources})
+    list(FILTER compiled INCLUDE REGEX "\\.(cpp|qrc)$")
+    if(NOT compiled)
+        # A layer without code yet only passes its include path and libraries on.
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+        return()
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    ovl_warnings(${target})
+endfunction()
+
+# ovl_add_test_suite(<target> DIRS <dir>... LIBS <lib>...): one GoogleTest program
+# over every test source below the folders, each test run as its own CTest case.
+function(ovl_add_test_suite target)
+    cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+    ovl_glob_sources(sources ${ARG_DIRS})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ovl_test_support ${ARG_LIBS})
+    ovl_warnings(${target})
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${OVL_TEST_ENV}")
+endfunction()
