@@ -116,6 +116,11 @@ QString Loose::textOr(const QJsonValue& value, const QString& fallback)
     return isTruthy(value) ? toText(value) : fallback;
 }
 
+QString Loose::textOrEmpty(const QJsonValue& value)
+{
+    return textOr(value, QStringLiteral(""));
+}
+
 QJsonValue Loose::fromText(const QString& text)
 {
     return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);

@@ -33,6 +33,8 @@ public:
 
     // The value as text when it is truthy, else the fallback.
     static QString textOr(const QJsonValue& value, const QString& fallback);
+    // The value as text when it is truthy, else the empty (not null) text.
+    static QString textOrEmpty(const QJsonValue& value);
 
     // The JSON form of a text field: a null text is written as null.
     static QJsonValue fromText(const QString& text);

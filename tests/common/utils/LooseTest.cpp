@@ -88,6 +88,12 @@ TEST(Loose, TextOrFallsBackOnFalsyValues)
     EXPECT_EQ(Loose::textOr(0, "x"), "x");
     EXPECT_EQ(Loose::textOr("", "x"), "x");
     EXPECT_TRUE(Loose::textOr(MISSING, QString()).isNull());
+    EXPECT_EQ(Loose::textOrEmpty(5), "5");
+    for (const QJsonValue& falsy :
+         {MISSING, QJsonValue(), QJsonValue(0), QJsonValue(false), QJsonValue("")}) {
+        EXPECT_TRUE(Loose::textOrEmpty(falsy).isEmpty());
+        EXPECT_FALSE(Loose::textOrEmpty(falsy).isNull());
+    }
 }
 
 TEST(Loose, WritesNullTextsAsJsonNull)
