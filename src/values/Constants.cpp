@@ -1,0 +1,119 @@
+#include "values/Constants.h"
+
+#include "common/utils/Device.h"
+#include "values/Deployment.h"
+#include "values/Patterns.h"
+
+#include <QJsonValue>
+
+namespace app {
+
+namespace {
+
+QString setting(const QString& key)
+{
+    return Deployment::settings().value(key).toString();
+}
+
+QString socialHost(const QString& key)
+{
+    return Deployment::settings().value(QStringLiteral("socials")).toObject().value(key).toString();
+}
+
+// The running edition's entry of one table; undefined when the edition is not listed.
+QJsonValue edition(const QString& table)
+{
+    const QJsonObject editions = Deployment::settings().value(QStringLiteral("editions")).toObject();
+    return editions.value(common::Device::appId()).toObject().value(table);
+}
+
+} // namespace
+
+QString Constants::API_URL()
+{
+    return setting(QStringLiteral("apiUrl"));
+}
+
+QString Constants::REACHABILITY_URL()
+{
+    return setting(QStringLiteral("reachabilityUrl"));
+}
+
+QString Constants::EULA_URL()
+{
+    return setting(QStringLiteral("eulaUrl"));
+}
+
+QString Constants::GCM_SENDER_ID()
+{
+    return setting(QStringLiteral("gcmSenderId"));
+}
+
+QString Constants::VK_API_HOST()
+{
+    return socialHost(QStringLiteral("vkApiHost"));
+}
+
+QString Constants::VK_OAUTH_HOST()
+{
+    return socialHost(QStringLiteral("vkOAuthHost"));
+}
+
+QString Constants::FACEBOOK_HOST()
+{
+    return socialHost(QStringLiteral("facebookHost"));
+}
+
+int Constants::holder()
+{
+    return edition(QStringLiteral("holder")).toInt(0);
+}
+
+bool Constants::orderSelfTimeScreen()
+{
+    return edition(QStringLiteral("orderSelfTimeScreen")).toBool(false);
+}
+
+bool Constants::orderCourierSavePhoneNumberFromProfile()
+{
+    return edition(QStringLiteral("orderCourierSavePhoneNumberFromProfile")).toBool(false);
+}
+
+bool Constants::isEnabledSeparateMainAboutRendererLinkButton()
+{
+    // An entry of any value turns the block on.
+    return !edition(QStringLiteral("separateMainAboutRendererLinkButton")).isUndefined();
+}
+
+QJsonObject Constants::separateMainAboutRendererLinkButtonData()
+{
+    return edition(QStringLiteral("separateMainAboutRendererLinkButton")).toObject();
+}
+
+bool Constants::isEnabledMainAboutRendererSocialsSeparateColors()
+{
+    return edition(QStringLiteral("mainAboutRendererSocialsSeparateColors")).toBool(false);
+}
+
+bool Constants::isEnabledMainLoyaltyScreenHideAddBonuses()
+{
+    return edition(QStringLiteral("mainLoyaltyScreenHideAddBonuses")).toBool(false);
+}
+
+bool Constants::orderOnePointForAllCities()
+{
+    return edition(QStringLiteral("orderOnePointForAllCities")).toBool(false);
+}
+
+bool Constants::isEnabledIntercom()
+{
+    const QString intercomAppId = setting(QStringLiteral("intercomAppId"));
+    return !intercomAppId.isEmpty() && common::Device::appId() == intercomAppId;
+}
+
+QString Constants::agreementUrl()
+{
+    return Patterns::replaceFirst(EULA_URL(), Patterns::OWNER_ID, QString::number(holder()));
+}
+
+} // namespace app
