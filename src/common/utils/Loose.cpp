@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QLocale>
+#include <QStringTokenizer>
 
 #include <cmath>
 
@@ -135,7 +136,7 @@ bool Loose::sameId(const QJsonValue& a, const QJsonValue& b)
 QJsonValue Loose::at(const QJsonObject& root, QStringView dottedPath)
 {
     QJsonValue current(root);
-    for (const QStringView key : dottedPath.split(u'.')) {
+    for (const QStringView key : qTokenize(dottedPath, u'.')) {
         if (current.isObject()) {
             const QJsonObject object = current.toObject();
             const auto found = object.constFind(key);
