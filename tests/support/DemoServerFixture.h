@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DemoServer.h"
+#include "common/events/ApiEvent.h"
+
+#include <QList>
+
+#include <gtest/gtest.h>
+
+// A test against the demo server: it listens on a free loopback port, the transport points
+// at it, and every outcome the transport reports is collected.
+class DemoServerFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Waits until that many outcomes of calls (connectivity reports aside) have come.
+    bool waitForOutcomes(qsizetype count, int timeoutMs = 5000);
+
+    demo::DemoServer server;
+    QList<common::ApiEvent> outcomes;
+    QList<common::ApiEvent> connectivity;
+};

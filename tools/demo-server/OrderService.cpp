@@ -1,0 +1,126 @@
+#include "OrderService.h"
+
+#include <QDateTime>
+
+namespace demo {
+
+namespace {
+
+const int STATUS_NEW = 1;
+const int STATUS_CANCELLED = 5;
+
+double totalOf(const QJsonArray& products)
+{
+    double total = 0;
+    for (const QJsonValue& product : products) {
+        const QJsonObject line = product.toObject();
+        total += line.value("price").toVariant().toDouble() * line.value("amount").toVariant().toDouble();
+    }
+    return total;
+}
+
+QString nowText()
+{
+    return QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd HH:mm:ss");
+}
+
+} // namespace
+
+void OrderService::install(HandlerBook& book)
+{
+    book.add("OrderController", "CreateCheck", [this](const ApiCall& call) { return createCheck(call); });
+    book.add("OrderController", "CreateOrder", [this](const ApiCall& call) { return createOrder(call); });
+    book.add("OrderController", "HideOrder", [this](const ApiCall& call) { return hideOrder(call); });
+    book.add("ClientController", "GetOrders", [this](const ApiCall& call) { return getOrders(call); });
+    book.add("OrderService", "GetOrdersById", [this](const ApiCall& call) { return getOrdersById(call); });
+    book.add("OrderService", "DiscardOrder", [this](const ApiCall& call) { return discardOrder(call); });
+}
+
+QString OrderService::ownerOf(const ApiCall& call)
+{
+    return call.signedIn() ? call.guest->phone : QString();
+}
+
+OrderService::Order* OrderService::find(const QString& id)
+{
+    for (Order& order : mOrders) {
+        if (order.item.value("id").toString() == id)
+            return &order;
+    }
+    return nullptr;
+}
+
+Answer OrderService::createCheck(const ApiCall& call) const
+{
+    const QJsonArray products = call.data.value("products").toArray();
+    if (products.isEmpty())
+        return Answer::reply("orc_301",
+                             QJsonObject{{"errors", QJsonArray{QJsonObject{{"id", "_emptyCart"}}}}});
+    return Answer::reply("orc_300", QJsonObject{{"products", products},
+                                                {"presents", call.data.value("presents")},
+                                                {"delivery", call.data.value("delivery")},
+                                                {"total", totalOf(products)}});
+}
+
+Answer OrderService::createOrder(const ApiCall& call)
+{
+    const QJsonArray products = call.data.value("products").toArray();
+    if (products.isEmpty())
+        return Answer::reply("orc_401",
+                             QJsonObject{{"errors", QJsonArray{QJsonObject{{"id", "_emptyCart"}}}}});
+    const QString now = nowText();
+    const QJsonObject item{{"id", QString::number(mNextId++)},
+                           {"created", now},
+                           {"updated", now},
+                           {"status", STATUS_NEW},
+                           {"deliveryId", call.data.value("delivery").toObject().value("id")},
+                           {"price", QString::number(totalOf(products))},
+                           {"data", QJsonObject{{"products", products}}}};
+    mOrders.append({ownerOf(call), item});
+    return Answer::reply("orc_400", QJsonObject{{"item", item}});
+}
+
+Answer OrderService::getOrders(const ApiCall& call) const
+{
+    if (!call.signedIn())
+        return Answer::reply("clc_201");
+    QJsonArray items;
+    for (const Order& order : mOrders) {
+        if (order.owner == call.guest->phone && !order.hidden)
+            items.append(order.item);
+    }
+    return Answer::reply("clc_200", QJsonObject{{"items", items}, {"update", QJsonArray{}}});
+}
+
+Answer OrderService::getOrdersById(const ApiCall& call) const
+{
+    QJsonArray items;
+    const QJsonArray ids = call.data.value("orders").toArray();
+    for (const Order& order : mOrders) {
+        if (order.owner == ownerOf(call) && ids.contains(order.item.value("id")))
+            items.append(order.item);
+    }
+    return items.isEmpty() ? Answer::reply("ors_801")
+                           : Answer::reply("ors_800", QJsonObject{{"items", items}});
+}
+
+Answer OrderService::discardOrder(const ApiCall& call)
+{
+    Order* order = find(call.data.value("order").toObject().value("id").toString());
+    if (!order || order->owner != ownerOf(call))
+        return Answer::reply("os_101");
+    order->item.insert("status", STATUS_CANCELLED);
+    order->item.insert("updated", nowText());
+    return Answer::reply("os_100");
+}
+
+Answer OrderService::hideOrder(const ApiCall& call)
+{
+    Order* order = find(call.data.value("orderId").toString());
+    if (!order || order->owner != ownerOf(call))
+        return Answer::reply("orc_1001");
+    order->hidden = true;
+    return Answer::reply("orc_1000");
+}
+
+} // namespace demo
