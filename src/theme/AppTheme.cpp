@@ -1,0 +1,57 @@
+#include "theme/AppTheme.h"
+
+#include "theme/AppJson.h"
+
+namespace app {
+
+namespace {
+
+struct State
+{
+    QJsonObject colors = AppJson::data().value(QStringLiteral("colors")).toObject();
+    int version = AppJson::version();
+};
+
+State& state()
+{
+    static State instance;
+    return instance;
+}
+
+} // namespace
+
+const QJsonObject& AppTheme::colors()
+{
+    return state().colors;
+}
+
+void AppTheme::setColors(const QJsonObject& colors)
+{
+    state().colors = colors;
+}
+
+int AppTheme::version()
+{
+    return state().version;
+}
+
+void AppTheme::setVersion(int version)
+{
+    state().version = version;
+}
+
+QString AppTheme::getColorForHtml(const QString& key)
+{
+    QString color = colors().value(key).toString(QStringLiteral(""));
+    const qsizetype prefix = color.indexOf(QStringLiteral("0x"));
+    if (prefix >= 0)
+        color.replace(prefix, 2, u'#');
+    return color;
+}
+
+void AppTheme::reset()
+{
+    state() = State();
+}
+
+} // namespace app
