@@ -12,7 +12,13 @@ void DemoServerFixture::SetUp()
     common::RequestManager::clear();
     common::ApiManager::init(server.apiUrl(), server.pingUrl());
     common::ApiManager::setCallbackListener([this](const common::ApiEvent& event) {
-        (event.type == common::ApiEvent::INTERNET_CONNECTION ? connectivity : outcomes).append(event);
+        if (event.type == common::ApiEvent::INTERNET_CONNECTION) {
+            connectivity.append(event);
+            return;
+        }
+        outcomes.append(event);
+        if (onOutcome)
+            onOutcome(event);
     });
 }
 

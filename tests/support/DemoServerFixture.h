@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 // A test against the demo server: it listens on a free loopback port, the transport points
@@ -21,4 +23,6 @@ protected:
     demo::DemoServer server;
     QList<common::ApiEvent> outcomes;
     QList<common::ApiEvent> connectivity;
+    // Called with each outcome of a call after it is collected, to play the answer handler.
+    std::function<void(const common::ApiEvent&)> onOutcome;
 };

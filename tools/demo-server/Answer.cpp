@@ -39,13 +39,6 @@ Answer Answer::httpError(int status, const QString& reason)
     return answer;
 }
 
-Answer Answer::heldBack() const
-{
-    Answer answer = *this;
-    answer.held = true;
-    return answer;
-}
-
 QString Answer::resultCode() const
 {
     return QJsonDocument::fromJson(body).object().value("resultCode").toString();

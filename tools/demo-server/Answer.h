@@ -6,14 +6,12 @@
 
 namespace demo {
 
-// What the server sends back for one call: an HTTP status and a body text, possibly held
-// back until the test releases it.
+// What the server sends back for one call: an HTTP status and a body text.
 struct Answer
 {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
-    bool held = false;
 
     // The usual reply {"resultCode", "data"}; without data only the code.
     static Answer reply(const QString& resultCode, const QJsonValue& data = QJsonValue::Undefined);
@@ -22,9 +20,6 @@ struct Answer
     // A body that is not JSON.
     static Answer text(const QByteArray& body);
     static Answer httpError(int status, const QString& reason);
-
-    // The same answer, sent only when the server releases held answers.
-    Answer heldBack() const;
 
     // The reply's result code when the body is a reply, else null.
     QString resultCode() const;

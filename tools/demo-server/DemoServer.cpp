@@ -92,6 +92,11 @@ void DemoServer::script(const QString& service, const QString& method, const Ans
     mScripts[scriptKey(service, method)].append(answer);
 }
 
+void DemoServer::holdNext(const QString& service, const QString& method)
+{
+    ++mHolds[scriptKey(service, method)];
+}
+
 void DemoServer::releaseHeld()
 {
     std::vector<Held> held = std::exchange(mHeld, {});
@@ -110,10 +115,13 @@ void DemoServer::handleApi(const QHttpServerRequest& request, QHttpServerRespond
     mLog.append(std::move(entry));
     emit requestLogged(mLog.size() - 1);
 
-    if (answer.held)
+    int& holds = mHolds[scriptKey(mLog.last().service, mLog.last().method)];
+    if (holds > 0) {
+        --holds;
         mHeld.push_back({answer, std::make_unique<QHttpServerResponder>(std::move(responder))});
-    else
+    } else {
         respond(responder, answer);
+    }
 }
 
 Answer DemoServer::judge(LoggedRequest& entry)

@@ -42,7 +42,10 @@ public:
 
     // One-shot answers for a service and method, used in the order given.
     void script(const QString& service, const QString& method, const Answer& answer);
-    // Sends the held-back answers now, in the order they were held.
+    // The answer to the next call of that service and method, whatever gives it, waits
+    // until releaseHeld; so a test can act while the call is running.
+    void holdNext(const QString& service, const QString& method);
+    // Sends the held answers now, in the order they were held.
     void releaseHeld();
     qsizetype heldCount() const { return mHeld.size(); }
 
@@ -75,6 +78,7 @@ private:
     OrderService mOrders;
     HandlerBook mHandlers;
     QHash<QString, QList<Answer>> mScripts;
+    QHash<QString, int> mHolds;
     std::vector<Held> mHeld;
     int mProbeCount = 0;
 };

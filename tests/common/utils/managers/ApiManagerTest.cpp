@@ -109,7 +109,7 @@ TEST_F(ApiManagerTest, ReportsARefusedConnectionAsAFault)
 
 TEST_F(ApiManagerTest, ACancelledCallReportsNothing)
 {
-    server.script(SERVICE, METHOD, Answer::reply("owc_100").heldBack());
+    server.holdNext(SERVICE, METHOD);
     const RequestPtr cancelled = wellFormed();
     ApiManager::send(cancelled);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }));
@@ -126,7 +126,8 @@ TEST_F(ApiManagerTest, ACancelledCallReportsNothing)
 
 TEST_F(ApiManagerTest, TwoCallsOfOneUidEachReportAndCancelStopsTheFirst)
 {
-    server.script(SERVICE, METHOD, Answer::reply("first").heldBack());
+    server.holdNext(SERVICE, METHOD);
+    server.script(SERVICE, METHOD, Answer::reply("first"));
     server.script(SERVICE, METHOD, Answer::reply("second"));
     const RequestPtr request = wellFormed();
     ApiManager::send(request);
@@ -143,7 +144,7 @@ TEST_F(ApiManagerTest, TwoCallsOfOneUidEachReportAndCancelStopsTheFirst)
 TEST_F(ApiManagerTest, AHungCallFailsAfterTheTransferTimeOut)
 {
     ApiManager::setTransferTimeout(300);
-    server.script(SERVICE, METHOD, Answer::reply("owc_100").heldBack());
+    server.holdNext(SERVICE, METHOD);
     ApiManager::send(wellFormed());
     ASSERT_TRUE(waitForOutcomes(1));
     EXPECT_EQ(outcomes.first().type, ApiEvent::FAULT_ERROR);
