@@ -48,26 +48,25 @@ void Credentials::expireTokens()
 
 Guest* Credentials::bySession(const QString& session)
 {
-    for (auto& [phone, guest] : mGuests) {
-        if (!session.isEmpty() && guest.session == session)
-            return &guest;
-    }
-    return nullptr;
+    return findGuest([&](const Guest& guest) { return guest.session == session; }, session);
 }
 
 Guest* Credentials::byToken(const QString& token)
 {
-    for (auto& [phone, guest] : mGuests) {
-        if (!token.isEmpty() && guest.token == token)
-            return &guest;
-    }
-    return nullptr;
+    return findGuest([&](const Guest& guest) { return guest.token == token; }, token);
 }
 
 Guest* Credentials::byRefreshToken(const QString& refreshToken)
 {
+    return findGuest([&](const Guest& guest) { return guest.refreshToken == refreshToken; }, refreshToken);
+}
+
+Guest* Credentials::findGuest(const std::function<bool(const Guest&)>& holds, const QString& secret)
+{
+    if (secret.isEmpty())
+        return nullptr;
     for (auto& [phone, guest] : mGuests) {
-        if (!refreshToken.isEmpty() && guest.refreshToken == refreshToken)
+        if (holds(guest))
             return &guest;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <map>
 
 namespace demo {
@@ -64,6 +65,9 @@ public:
                              const QString& pin);
 
 private:
+    // The guest the non-empty secret belongs to.
+    Guest* findGuest(const std::function<bool(const Guest&)>& holds, const QString& secret);
+
     QString mSmsCode = QStringLiteral("1234");
     std::map<QString, Guest> mGuests; // by phone; node-based, so pointers stay valid
 };

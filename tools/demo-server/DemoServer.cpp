@@ -21,27 +21,31 @@ QString scriptKey(const QString& service, const QString& method)
     return service + "/" + method;
 }
 
-// The refusal of a signed call whose credentials do not hold, with the reason for the log.
-std::optional<std::pair<Answer, QString>> refusal(const Credentials::Check& check, const QString& method)
+// How a signed call whose credentials do not hold is answered, and what the log says of it.
+struct Refusal
 {
+    QString resultCode;
+    QString problem; // "" when the call itself is sound, as with an expired token
+};
+
+std::optional<Refusal> refusal(const Credentials::Check& check, const QString& method)
+{
+    const QString badSignature = QStringLiteral("signature does not match");
+    const QString unknownToken = QStringLiteral("token was not issued here");
     switch (check.verdict) {
     case Credentials::Verdict::Accepted:
         return std::nullopt;
     case Credentials::Verdict::BadSignature:
         if (method == CREATE_TOKEN_BY_SESSION)
-            return std::pair{Answer::reply("cas301"), QString("signature does not match")};
-        if (method == REFRESH_TOKEN)
-            return std::pair{Answer::reply("cas401"), QString("signature does not match")};
-        return std::pair{Answer::reply("s151"), QString("signature does not match")};
+            return Refusal{"cas301", badSignature};
+        return Refusal{method == REFRESH_TOKEN ? "cas401" : "s151", badSignature};
     case Credentials::Verdict::UnknownToken:
         // Answered as expired: the app then refreshes and learns that the sign-in is gone.
-        if (method == REFRESH_TOKEN)
-            return std::pair{Answer::reply("cas401"), QString("token was not issued here")};
-        return std::pair{Answer::reply("s152"), QString("token was not issued here")};
+        return Refusal{method == REFRESH_TOKEN ? "cas401" : "s152", unknownToken};
     case Credentials::Verdict::TokenExpired:
         if (method == REFRESH_TOKEN || method == DELETE_TOKEN)
             return std::nullopt;
-        return std::pair{Answer::reply("s152"), QString()};
+        return Refusal{"s152", ""};
     }
     return std::nullopt;
 }
@@ -142,10 +146,10 @@ Answer DemoServer::judge(LoggedRequest& entry)
         const Credentials::Check check = mCredentials.verify(call.service, call.method, call.data);
         call.guest = check.guest;
         call.withPin = check.withPin;
-        if (const auto refused = refusal(check, call.method)) {
-            if (!refused->second.isEmpty())
-                entry.problems << refused->second;
-            return refused->first;
+        if (const std::optional<Refusal> refused = refusal(check, call.method)) {
+            if (!refused->problem.isEmpty())
+                entry.problems << refused->problem;
+            return Answer::reply(refused->resultCode);
         }
     }
     return answerAccepted(call);

@@ -8,7 +8,7 @@ namespace common {
 
 bool LogRedaction::isSecretKey(const QString& key)
 {
-    static const QStringList secrets{"token", "refreshToken", "session", "signature", "password", "pin"};
+    static const QStringList secrets{"token", "refreshToken", "session", "signature", "password"};
     return secrets.contains(key, Qt::CaseInsensitive);
 }
 

@@ -14,7 +14,7 @@ public:
 
     static inline const QString MASK = QStringLiteral("***");
 
-    // "token", "refreshToken", "session", "signature" and the PIN ("password", "pin").
+    // "token", "refreshToken", "session", "signature" and the PIN ("password").
     static bool isSecretKey(const QString& key);
 
     static QJsonValue redact(const QJsonValue& value);
