@@ -1,0 +1,134 @@
+#include "platform/engine/Image.h"
+
+#include "platform/engine/TintCache.h"
+
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+// Three spans of one axis: the fixed start, the stretched middle and the fixed end, as
+// target lengths and source lengths (pixels).
+struct Spans
+{
+    qreal target[3];
+    qreal source[3];
+};
+
+Spans spans(qreal targetLength, qreal textureLength, qreal gridStart, qreal gridLength, qreal pixelsPerPoint)
+{
+    qreal start = std::max<qreal>(0, gridStart);
+    qreal end = std::max<qreal>(0, textureLength - gridStart - gridLength);
+    const qreal middle = textureLength - start - end;
+    Spans result{{start, 0, end}, {start * pixelsPerPoint, middle * pixelsPerPoint, end * pixelsPerPoint}};
+    if (start + end > targetLength) {
+        const qreal shrink = start + end > 0 ? targetLength / (start + end) : 0;
+        result.target[0] = start * shrink;
+        result.target[2] = end * shrink;
+    }
+    result.target[1] = std::max<qreal>(0, targetLength - result.target[0] - result.target[2]);
+    return result;
+}
+
+void drawScale9(QPainter* painter, const QSizeF& box, const QPixmap& pixmap, const QRectF& source,
+                const Texture& texture, const QRectF& grid)
+{
+    const qreal pixelsPerPoint = texture.scale();
+    const Spans columns =
+        spans(box.width(), source.width() / pixelsPerPoint, grid.x(), grid.width(), pixelsPerPoint);
+    const Spans rows =
+        spans(box.height(), source.height() / pixelsPerPoint, grid.y(), grid.height(), pixelsPerPoint);
+    qreal targetY = 0, sourceY = source.y();
+    for (int row = 0; row < 3; ++row) {
+        qreal targetX = 0, sourceX = source.x();
+        for (int column = 0; column < 3; ++column) {
+            const QRectF target(targetX, targetY, columns.target[column], rows.target[row]);
+            const QRectF part(sourceX, sourceY, columns.source[column], rows.source[row]);
+            if (!target.isEmpty() && !part.isEmpty())
+                painter->drawPixmap(target, pixmap, part);
+            targetX += columns.target[column];
+            sourceX += columns.source[column];
+        }
+        targetY += rows.target[row];
+        sourceY += rows.source[row];
+    }
+}
+
+} // namespace
+
+Image::Image(const Texture& texture) : mTexture(texture)
+{
+    setFlag(ItemHasNoContents, false);
+    readjustSize();
+}
+
+void Image::setTexture(const Texture& texture)
+{
+    if (texture == mTexture)
+        return;
+    mTexture = texture;
+    if (mFollowsTexture)
+        setBox(mTexture.width(), mTexture.height());
+    update();
+}
+
+void Image::readjustSize()
+{
+    mFollowsTexture = true;
+    setBox(mTexture.width(), mTexture.height());
+}
+
+void Image::setScale9Grid(const std::optional<QRectF>& grid)
+{
+    mScale9Grid = grid;
+    update();
+}
+
+void Image::setColor(QRgb color)
+{
+    color &= 0xffffff;
+    if (color == mColor)
+        return;
+    mColor = color;
+    update();
+}
+
+void Image::setWidth(qreal width)
+{
+    mFollowsTexture = false;
+    DisplayObject::setWidth(width);
+}
+
+void Image::setHeight(qreal height)
+{
+    mFollowsTexture = false;
+    DisplayObject::setHeight(height);
+}
+
+void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    Q_UNUSED(option);
+    Q_UNUSED(widget);
+    if (mTexture.isNull() || width() <= 0 || height() <= 0)
+        return;
+    QPixmap pixmap = mTexture.pixmap();
+    QRectF source = mTexture.region();
+    if (mColor != NO_TINT) {
+        pixmap = TintCache::tinted(mTexture, mColor);
+        source = QRectF(source.topLeft() - source.toAlignedRect().topLeft(), source.size());
+    }
+    if (mScale9Grid) {
+        drawScale9(painter, size(), pixmap, source, mTexture, *mScale9Grid);
+        return;
+    }
+    const qreal stretchX = width() / mTexture.width();
+    const qreal stretchY = height() / mTexture.height();
+    const qreal pointsPerPixel = 1 / mTexture.scale();
+    const QRectF target(mTexture.frameOffset().x() * stretchX, mTexture.frameOffset().y() * stretchY,
+                        source.width() * pointsPerPixel * stretchX,
+                        source.height() * pointsPerPixel * stretchY);
+    painter->drawPixmap(target, pixmap, source);
+}
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/engine/DisplayObject.h"
+#include "platform/engine/Texture.h"
+
+#include <optional>
+
+namespace platform {
+
+// One texture stretched to the image's box, optionally along a scale-9 grid, tinted by a
+// colour (white leaves the texture as it is) and faded by its alpha. An image at alpha 0 is
+// not drawn and still takes touches. A null texture draws nothing.
+class Image : public DisplayObject
+{
+    Q_OBJECT
+public:
+    static constexpr QRgb NO_TINT = 0xffffff;
+
+    explicit Image(const Texture& texture = Texture());
+
+    const Texture& texture() const { return mTexture; }
+    // The image keeps following its texture's size until it gets a size of its own.
+    void setTexture(const Texture& texture);
+    // Back to the texture's own size.
+    void readjustSize();
+
+    // The rectangle of the texture (points) whose centre stretches; the parts outside keep
+    // their size. The edges shrink proportionally when the image is smaller than them.
+    const std::optional<QRectF>& scale9Grid() const { return mScale9Grid; }
+    void setScale9Grid(const std::optional<QRectF>& grid);
+
+    QRgb color() const { return mColor; }
+    void setColor(QRgb color);
+
+    void setWidth(qreal width) override;
+    void setHeight(qreal height) override;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    bool hitsOwnArea() const override { return true; }
+
+private:
+    Texture mTexture;
+    std::optional<QRectF> mScale9Grid;
+    QRgb mColor = NO_TINT;
+    bool mFollowsTexture = true;
+};
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/engine/Stage.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPointer>
+
+namespace platform {
+
+namespace {
+QPointer<Stage>& latest()
+{
+    static QPointer<Stage> stage;
+    return stage;
+}
+} // namespace
+
+Stage::Stage(const QSizeF& size) : mScene(std::make_unique<QGraphicsScene>())
+{
+    mScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    mScene->addItem(this);
+    setColor(Qt::black);
+    setBox(size.width(), size.height());
+    resized();
+    setOnStage(true);
+    latest() = this;
+}
+
+Stage::~Stage()
+{
+    // The scene would delete its items, this stage among them.
+    mScene->removeItem(this);
+}
+
+Stage* Stage::current()
+{
+    return latest();
+}
+
+void Stage::setScaleFactor(qreal scale)
+{
+    if (scale <= 0 || scale == mScaleFactor)
+        return;
+    mScaleFactor = scale;
+    broadcastScaleFactorChanged();
+}
+
+QColor Stage::color() const
+{
+    return mScene->backgroundBrush().color();
+}
+
+void Stage::setColor(const QColor& color)
+{
+    mScene->setBackgroundBrush(color);
+}
+
+DisplayObject* Stage::hitTest(const QPointF& point)
+{
+    if (auto* hit = DisplayObject::hitTest(point))
+        return hit;
+    return this;
+}
+
+QImage Stage::render() const
+{
+    const QSize pixels = (size() * mScaleFactor).toSize();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    mScene->render(&painter, QRectF(QPointF(), pixels), QRectF(QPointF(), size()));
+    return image;
+}
+
+void Stage::resized()
+{
+    mScene->setSceneRect(QRectF(QPointF(), size()));
+    dispatchEventWith(Event::RESIZE);
+}
+
+} // namespace platform

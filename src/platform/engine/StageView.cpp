@@ -1,0 +1,150 @@
+#include "platform/engine/StageView.h"
+
+#include "platform/engine/KeyboardEvent.h"
+#include "platform/engine/Stage.h"
+
+#include <QMouseEvent>
+#include <QTouchEvent>
+
+namespace platform {
+
+StageView::StageView(Stage* stage, QWidget* parent)
+    : QGraphicsView(stage->graphicsScene(), parent), mStage(stage)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    resize(stage->size().toSize());
+    connect(stage, &QObject::destroyed, this, [this] { mStage = nullptr; });
+}
+
+void StageView::setStageFollowsView(bool follow)
+{
+    mFollowView = follow;
+    fitStage();
+}
+
+void StageView::fitStage()
+{
+    if (!mStage)
+        return;
+    const QSizeF area = viewport()->size();
+    if (area.isEmpty())
+        return;
+    if (mFollowView)
+        mStage->setSize(area.width(), area.height());
+    const qreal fit = std::min(area.width() / mStage->width(), area.height() / mStage->height());
+    setTransform(QTransform::fromScale(fit, fit));
+    mStage->setScaleFactor(fit * devicePixelRatioF());
+}
+
+QPointF StageView::toStage(const QPointF& viewPosition) const
+{
+    return viewportTransform().inverted().map(viewPosition);
+}
+
+bool StageView::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return handleTouch(static_cast<QTouchEvent*>(event));
+    default:
+        return QGraphicsView::viewportEvent(event);
+    }
+}
+
+bool StageView::handleTouch(QTouchEvent* event)
+{
+    if (!mStage)
+        return false;
+    for (const QEventPoint& point : event->points()) {
+        const int id = point.id() + 1;
+        const QPointF position = toStage(point.position());
+        if (event->type() == QEvent::TouchCancel || point.state() == QEventPoint::Released)
+            mStage->touches().process(id, TouchPhase::Ended, position);
+        else if (point.state() == QEventPoint::Pressed)
+            mStage->touches().process(id, TouchPhase::Began, position);
+        else if (point.state() == QEventPoint::Updated)
+            mStage->touches().process(id, TouchPhase::Moved, position);
+    }
+    event->accept();
+    return true;
+}
+
+bool StageView::handleMouse(QMouseEvent* event)
+{
+    // A mouse event made from a touch was already seen as that touch.
+    if (!mStage || event->source() != Qt::MouseEventNotSynthesized || event->button() > Qt::LeftButton)
+        return false;
+    const QPointF position = toStage(event->position());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        mStage->touches().process(0, TouchPhase::Began, position);
+        break;
+    case QEvent::MouseMove:
+        if (event->buttons() & Qt::LeftButton)
+            mStage->touches().process(0, TouchPhase::Moved, position);
+        break;
+    case QEvent::MouseButtonRelease:
+        mStage->touches().process(0, TouchPhase::Ended, position);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void StageView::mousePressEvent(QMouseEvent* event)
+{
+    handleMouse(event);
+    QGraphicsView::mousePressEvent(event);
+}
+
+void StageView::mouseMoveEvent(QMouseEvent* event)
+{
+    handleMouse(event);
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void StageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    handleMouse(event);
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+bool StageView::handleKey(QKeyEvent* event, const QString& type)
+{
+    if (!mStage)
+        return false;
+    KeyboardEvent keyEvent(type, event->key(), event->modifiers());
+    mStage->dispatchEvent(keyEvent);
+    return keyEvent.isDefaultPrevented();
+}
+
+void StageView::keyPressEvent(QKeyEvent* event)
+{
+    if (!handleKey(event, Event::KEY_DOWN))
+        QGraphicsView::keyPressEvent(event);
+}
+
+void StageView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!handleKey(event, Event::KEY_UP))
+        QGraphicsView::keyReleaseEvent(event);
+}
+
+void StageView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    fitStage();
+}
+
+} // namespace platform

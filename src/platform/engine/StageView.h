@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QTouchEvent>
+
+namespace platform {
+
+class Stage;
+
+// The window that shows a stage: it fits the stage's points into its area, keeps the stage's
+// scale factor at device pixels per point, and turns mouse, touch and key input into the
+// stage's touches and keyboard events. The mouse is touch 0; fingers get ids from 1 up.
+// Mouse input also goes on to the scene, so that native editors placed in it work.
+class StageView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit StageView(Stage* stage, QWidget* parent = nullptr);
+
+    Stage* stage() const { return mStage; }
+
+    // True: the stage takes the view's size in points (a phone's full screen) instead of
+    // keeping its own size and being scaled to fit.
+    void setStageFollowsView(bool follow);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitStage();
+    QPointF toStage(const QPointF& viewPosition) const;
+    bool handleTouch(QTouchEvent* event);
+    bool handleMouse(QMouseEvent* event);
+    bool handleKey(QKeyEvent* event, const QString& type);
+
+    Stage* mStage;
+    bool mFollowView = false;
+};
+
+} // namespace platform

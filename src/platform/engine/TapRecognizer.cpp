@@ -1,0 +1,42 @@
+#include "platform/engine/TapRecognizer.h"
+
+#include "platform/engine/Stage.h"
+#include "platform/engine/TouchEvent.h"
+
+namespace platform {
+
+TapRecognizer::TapRecognizer(DisplayObject* target) : QObject(target), mTarget(target)
+{
+    target->addEventListener(Event::TOUCH, this, &TapRecognizer::touchHandler);
+}
+
+void TapRecognizer::touchHandler(TouchEvent& event)
+{
+    if (!mTarget)
+        return;
+    if (event.phase() == TouchPhase::Began) {
+        if (mTouchId < 0)
+            mTouchId = event.id();
+        return;
+    }
+    if (event.id() != mTouchId || event.phase() != TouchPhase::Ended)
+        return;
+    mTouchId = -1;
+    DisplayObject* claimer = event.claimedBy();
+    if ((claimer && claimer != mTarget) || !mTarget->isEnabled() || !endsOverTarget(event))
+        return;
+    mTarget->dispatchEventWith(Event::TRIGGERED);
+}
+
+bool TapRecognizer::endsOverTarget(const TouchEvent& event) const
+{
+    Stage* stage = mTarget->stage();
+    if (!stage)
+        return false;
+    for (DisplayObject* hit = stage->hitTest(event.touch().position); hit; hit = hit->parentObject())
+        if (hit == mTarget)
+            return true;
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace platform {
+
+class DisplayObject;
+class TouchEvent;
+
+// Sends TRIGGERED from its target when a touch begins on the target, ends over it, and was not
+// claimed as a drag by another object meanwhile. A disabled target is never triggered.
+// It belongs to its target.
+class TapRecognizer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TapRecognizer(DisplayObject* target);
+
+private:
+    void touchHandler(TouchEvent& event);
+    bool endsOverTarget(const TouchEvent& event) const;
+
+    QPointer<DisplayObject> mTarget;
+    int mTouchId = -1;
+};
+
+} // namespace platform

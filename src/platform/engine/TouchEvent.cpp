@@ -1,0 +1,29 @@
+#include "platform/engine/TouchEvent.h"
+
+#include "platform/engine/DisplayObject.h"
+#include "platform/engine/TouchProcessor.h"
+
+namespace platform {
+
+TouchEvent::TouchEvent(const Touch& touch, TouchProcessor* processor)
+    : Event(Event::TOUCH, true), mTouch(touch), mProcessor(processor)
+{
+}
+
+QPointF TouchEvent::location(const DisplayObject* space) const
+{
+    return space ? space->mapFromScene(mTouch.position) : mTouch.position;
+}
+
+void TouchEvent::claim(DisplayObject* claimer)
+{
+    if (mProcessor)
+        mProcessor->claim(mTouch.id, claimer);
+}
+
+DisplayObject* TouchEvent::claimedBy() const
+{
+    return mProcessor ? mProcessor->claimedBy(mTouch.id) : nullptr;
+}
+
+} // namespace platform

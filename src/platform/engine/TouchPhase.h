@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+enum class TouchPhase
+{
+    Began,
+    Moved,
+    Ended
+};
+
+} // namespace platform

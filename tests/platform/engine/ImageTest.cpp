@@ -1,0 +1,115 @@
+#include "platform/engine/Image.h"
+#include "platform/engine/TapRecognizer.h"
+#include "platform/engine/TintCache.h"
+
+#include "support/OffscreenStage.h"
+#include "support/TouchInput.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// 12x12 pixels at scale 2 (6x6 points): a 2-point grey border around a white centre.
+Texture framedPicture()
+{
+    QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(128, 128, 128));
+    QPainter(&image).fillRect(4, 4, 4, 4, Qt::white);
+    return Texture::fromImage(image, 2);
+}
+
+Texture whitePicture()
+{
+    QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return Texture::fromImage(image, 2);
+}
+
+} // namespace
+
+TEST(Image, TakesItsTextureSizeUntilSizedItself)
+{
+    Image image(framedPicture());
+    EXPECT_EQ(image.size(), QSizeF(6, 6));
+    image.setTexture(whitePicture());
+    EXPECT_EQ(image.size(), QSizeF(2, 2));
+    image.setWidth(50);
+    image.setTexture(framedPicture());
+    EXPECT_EQ(image.size(), QSizeF(50, 2));
+}
+
+TEST(Image, TintedScaleNineKeepsEdgesAndStretchesTheCentre)
+{
+    testkit::OffscreenStage screen;
+    auto* image = screen.add(new Image(framedPicture()));
+    image->setScale9Grid(QRectF(2, 2, 2, 2));
+    image->setColor(0xff8000);
+    image->setPos(10, 10);
+    image->setSize(100, 60);
+    const QColor border(128, 64, 0), centre(255, 128, 0);
+
+    struct Probe
+    {
+        const char* where;
+        QPointF point;
+        QColor expected;
+    };
+    const Probe probes[] = {
+        {"top left corner", {11, 11}, border},
+        {"bottom right corner", {109, 69}, border},
+        {"top edge", {60, 11}, border},
+        {"left edge", {11, 40}, border},
+        {"right edge", {109, 40}, border},
+        {"bottom edge", {60, 69}, border},
+        {"just inside the border", {13, 13}, centre},
+        {"centre", {60, 40}, centre},
+        {"outside", {5, 5}, QColor(Qt::black)},
+    };
+    const QImage picture = screen.render();
+    for (const auto& probe : probes)
+        EXPECT_EQ(picture.pixelColor((probe.point * 2).toPoint()), probe.expected) << probe.where;
+}
+
+TEST(Image, SmallerThanItsEdgesShrinksThemAlike)
+{
+    testkit::OffscreenStage screen;
+    auto* image = screen.add(new Image(framedPicture()));
+    image->setScale9Grid(QRectF(2, 2, 2, 2));
+    image->setSize(2, 40);
+    const QImage picture = screen.render();
+    // Each side edge is squeezed to one point; nothing of the white centre column is left.
+    EXPECT_EQ(picture.pixelColor(1, 40), QColor(128, 128, 128));
+    EXPECT_EQ(picture.pixelColor(2, 40), QColor(128, 128, 128));
+}
+
+TEST(Image, TintsAreCachedPerTextureAndColour)
+{
+    TintCache::clear();
+    testkit::OffscreenStage screen;
+    const Texture texture = whitePicture();
+    for (QRgb color : {0xff0000u, 0xff0000u, 0x00ff00u}) {
+        auto* image = screen.add(new Image(texture));
+        image->setColor(color);
+    }
+    screen.render();
+    EXPECT_EQ(TintCache::size(), 2);
+}
+
+TEST(Image, AtAlphaZeroIsInvisibleAndStillTakesTaps)
+{
+    testkit::OffscreenStage screen;
+    auto* image = screen.add(new Image(whitePicture()));
+    image->setSize(100, 100);
+    image->setAlpha(0);
+    new TapRecognizer(image);
+    int taps = 0;
+    image->addEventListener(Event::TRIGGERED, image, [&taps](Event&) { ++taps; });
+
+    EXPECT_EQ(screen.pixel(QPointF(50, 50)), QColor(Qt::black));
+    testkit::tap(image);
+    EXPECT_EQ(taps, 1);
+}

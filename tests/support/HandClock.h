@@ -1,0 +1,20 @@
+#pragma once
+
+namespace testkit {
+
+// Drives the engine's frame clock by hand for as long as it lives; starts with an empty clock
+// and leaves an empty one.
+class HandClock
+{
+public:
+    HandClock();
+    ~HandClock();
+    HandClock(const HandClock&) = delete;
+    HandClock& operator=(const HandClock&) = delete;
+
+    // Moves time on in frames of a 60th of a second (the last one shorter when needed).
+    void advance(double seconds);
+    void advanceFrames(int frames);
+};
+
+} // namespace testkit

@@ -1,0 +1,90 @@
+#include "TouchInput.h"
+
+#include "platform/engine/Stage.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace testkit {
+
+namespace {
+
+QGraphicsView* viewOf(platform::Stage& stage)
+{
+    const auto views = stage.graphicsScene()->views();
+    return views.isEmpty() ? nullptr : views.first();
+}
+
+void send(platform::Stage& stage, QEvent::Type type, const QPointF& point, Qt::MouseButton button,
+          Qt::MouseButtons buttons)
+{
+    QGraphicsView* view = viewOf(stage);
+    if (!view) {
+        ADD_FAILURE() << "the stage has no view to send input to; use OffscreenStage";
+        return;
+    }
+    const QPointF local = view->viewportTransform().map(point);
+    const QPointF global = view->viewport()->mapToGlobal(local);
+    QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+}
+
+} // namespace
+
+void press(platform::Stage& stage, const QPointF& point)
+{
+    send(stage, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+}
+
+void move(platform::Stage& stage, const QPointF& point)
+{
+    send(stage, QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+}
+
+void release(platform::Stage& stage, const QPointF& point)
+{
+    send(stage, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+}
+
+QPointF centreOf(const platform::DisplayObject* object)
+{
+    return object->mapToScene(QPointF(object->width() / 2, object->height() / 2));
+}
+
+void tapAt(platform::Stage& stage, const QPointF& point)
+{
+    press(stage, point);
+    release(stage, point);
+}
+
+void tap(platform::DisplayObject* object)
+{
+    if (!object || !object->stage()) {
+        ADD_FAILURE() << "tap on an object that is not on a stage";
+        return;
+    }
+    tapAt(*object->stage(), centreOf(object));
+}
+
+void drag(platform::Stage& stage, const QPointF& start, const QPointF& distance, int steps)
+{
+    press(stage, start);
+    for (int step = 1; step <= steps; ++step)
+        move(stage, start + distance * step / steps);
+    release(stage, start + distance);
+}
+
+void drag(platform::DisplayObject* object, const QPointF& distance, int steps)
+{
+    if (!object || !object->stage()) {
+        ADD_FAILURE() << "drag of an object that is not on a stage";
+        return;
+    }
+    drag(*object->stage(), centreOf(object), distance, steps);
+}
+
+} // namespace testkit

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointF>
+
+namespace platform {
+class DisplayObject;
+class Stage;
+} // namespace platform
+
+namespace testkit {
+
+// Real mouse events sent to the stage's view, at stage points or at an object's centre.
+void press(platform::Stage& stage, const QPointF& point);
+void move(platform::Stage& stage, const QPointF& point);
+void release(platform::Stage& stage, const QPointF& point);
+
+// The centre of the object's box, in stage points.
+QPointF centreOf(const platform::DisplayObject* object);
+
+// Press and release on the object's centre.
+void tap(platform::DisplayObject* object);
+void tapAt(platform::Stage& stage, const QPointF& point);
+// Press at the start, move in steps to start + distance, release there.
+void drag(platform::Stage& stage, const QPointF& start, const QPointF& distance, int steps = 10);
+void drag(platform::DisplayObject* object, const QPointF& distance, int steps = 10);
+
+} // namespace testkit
