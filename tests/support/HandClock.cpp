@@ -1,6 +1,7 @@
 #include "HandClock.h"
 
 #include "platform/engine/FrameClock.h"
+#include "platform/toolkit/ValidationQueue.h"
 
 namespace testkit {
 
@@ -18,12 +19,18 @@ HandClock::~HandClock()
     FrameClock::instance().setDrivenByHand(false);
 }
 
+void HandClock::frame(double seconds)
+{
+    FrameClock::instance().advance(seconds);
+    platform::ValidationQueue::instance().validateAll();
+}
+
 void HandClock::advance(double seconds)
 {
-    constexpr double frame = 1.0 / FrameClock::FRAME_RATE;
+    constexpr double frameTime = 1.0 / FrameClock::FRAME_RATE;
     while (seconds > 1e-9) {
-        const double step = std::min(frame, seconds);
-        FrameClock::instance().advance(step);
+        const double step = std::min(frameTime, seconds);
+        frame(step);
         seconds -= step;
     }
 }
@@ -31,7 +38,7 @@ void HandClock::advance(double seconds)
 void HandClock::advanceFrames(int frames)
 {
     for (int i = 0; i < frames; ++i)
-        FrameClock::instance().advance(1.0 / FrameClock::FRAME_RATE);
+        frame(1.0 / FrameClock::FRAME_RATE);
 }
 
 } // namespace testkit

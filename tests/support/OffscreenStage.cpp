@@ -1,5 +1,7 @@
 #include "OffscreenStage.h"
 
+#include "platform/toolkit/ValidationQueue.h"
+
 #include <QDir>
 #include <QGuiApplication>
 
@@ -13,8 +15,14 @@ OffscreenStage::OffscreenStage(const QSizeF& size, qreal scale) : mStage(size), 
     QCoreApplication::processEvents();
 }
 
+void OffscreenStage::validate()
+{
+    platform::ValidationQueue::instance().validateAll();
+}
+
 QImage OffscreenStage::render()
 {
+    validate();
     return mStage.render();
 }
 

@@ -25,6 +25,8 @@ public:
         return object;
     }
 
+    // Runs the validations that come before the next frame is painted.
+    void validate();
     // The stage as the guest would see it now.
     QImage render();
     // The colour at a point of the stage, from a fresh render.

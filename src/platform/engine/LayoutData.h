@@ -14,6 +14,10 @@ public:
 
 signals:
     void changed();
+
+protected:
+    // Stores a value (NaN meaning unset) and announces a change.
+    void assign(qreal& field, qreal value);
 };
 
 } // namespace platform

@@ -70,6 +70,7 @@ TEST(Image, TintedScaleNineKeepsEdgesAndStretchesTheCentre)
         {"outside", {5, 5}, QColor(Qt::black)},
     };
     const QImage picture = screen.render();
+    screen.savePng("image-scale9-tinted");
     for (const auto& probe : probes)
         EXPECT_EQ(picture.pixelColor((probe.point * 2).toPoint()), probe.expected) << probe.where;
 }

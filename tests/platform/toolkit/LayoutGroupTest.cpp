@@ -1,0 +1,115 @@
+#include "platform/toolkit/LayoutGroup.h"
+#include "platform/engine/Tween.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/layouts/AnchorLayout.h"
+#include "platform/toolkit/layouts/AnchorLayoutData.h"
+#include "platform/toolkit/layouts/VerticalLayout.h"
+
+#include "support/HandClock.h"
+#include "support/OffscreenStage.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testkit::OffscreenStage;
+
+namespace {
+
+DisplayObject* box(qreal width, qreal height)
+{
+    auto* object = new DisplayObject;
+    object->setSize(width, height);
+    return object;
+}
+
+} // namespace
+
+TEST(LayoutGroup, TakesTheSizeOfItsContent)
+{
+    OffscreenStage screen;
+    auto* group = screen.add(new LayoutGroup);
+    auto* first = group->addChild(box(50, 20));
+    first->setPos(10, 5);
+    screen.validate();
+    EXPECT_EQ(group->size(), QSizeF(60, 25)) << "without a layout: the children's extent";
+
+    auto column = std::make_shared<VerticalLayout>();
+    column->setGap(4);
+    group->setLayout(column);
+    group->addChild(box(30, 30));
+    screen.validate();
+    EXPECT_EQ(group->size(), QSizeF(50, 54));
+
+    column->setGap(10);
+    screen.validate();
+    EXPECT_EQ(group->height(), 60) << "a change of the layout lays out again";
+
+    group->setWidth(200);
+    group->setHeight(100);
+    screen.validate();
+    EXPECT_EQ(group->size(), QSizeF(200, 100));
+}
+
+TEST(LayoutGroup, SkipsItemsOutOfLayoutAndKeepsTheSkinBehind)
+{
+    OffscreenStage screen;
+    auto* group = screen.add(new LayoutGroup);
+    group->setLayout(std::make_shared<VerticalLayout>());
+    group->addChild(box(50, 20));
+    auto* floating = group->addChild(box(300, 300));
+    floating->setIncludeInLayout(false);
+    floating->setPos(7, 7);
+    auto* skin = box(1, 1);
+    group->setBackgroundSkin(skin);
+    screen.validate();
+    EXPECT_EQ(group->size(), QSizeF(50, 20));
+    EXPECT_EQ(floating->pos(), QPointF(7, 7));
+    EXPECT_EQ(skin->size(), group->size());
+    EXPECT_EQ(group->rawChildAt(0), skin);
+}
+
+TEST(LayoutGroup, LaysOutAgainAtOnceWhenLayoutDataChanges)
+{
+    OffscreenStage screen;
+    auto* group = screen.add(new LayoutGroup);
+    group->setLayout(std::make_shared<AnchorLayout>());
+    group->setSize(300, 200);
+    auto* item = group->addChild(box(40, 20));
+    auto data = std::make_shared<AnchorLayoutData>();
+    data->setLeft(10);
+    item->setLayoutData(data);
+    screen.validate();
+    EXPECT_EQ(item->x(), 10);
+
+    data->setLeft(50);
+    EXPECT_EQ(item->x(), 50) << "no frame needed";
+
+    testkit::HandClock clock;
+    Tween::to(data.get(), 1, {{"left", 150}}, {.owner = item});
+    clock.advance(0.5);
+    EXPECT_NEAR(item->x(), 100, 1e-6);
+    clock.advance(0.5);
+    EXPECT_EQ(item->x(), 150);
+}
+
+TEST(LayoutGroup, WrappedLabelInAJustifiedColumnGrowsTheColumn)
+{
+    OffscreenStage screen;
+    auto* group = screen.add(new LayoutGroup);
+    auto column = std::make_shared<VerticalLayout>();
+    column->setHorizontalAlign(HorizontalAlign::Justify);
+    group->setLayout(column);
+    group->setWidth(100);
+    auto* text = new Label("A long description of a pizza that needs several lines");
+    text->setWordWrap(true);
+    group->addChild(text);
+    screen.validate();
+    EXPECT_EQ(text->width(), 100);
+    EXPECT_GT(text->height(), 40);
+    EXPECT_EQ(group->height(), text->height());
+
+    text->setText("Short");
+    screen.validate();
+    EXPECT_EQ(group->height(), text->height()) << "the column follows its item's new size";
+    EXPECT_LT(group->height(), 20);
+}
