@@ -1,0 +1,11 @@
+#include "data/place/PlaceStore.h"
+
+namespace app {
+
+PlaceStore& PlaceStore::instance()
+{
+    static PlaceStore store;
+    return store;
+}
+
+} // namespace app

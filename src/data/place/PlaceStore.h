@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/place/SettingsTable.h"
+#include "data/place/StreetNames.h"
+#include "data/place/WorkTable.h"
+#include "models/IdObject.h"
+#include "models/OwnerInfoModel.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+namespace app {
+
+// The state behind Place, shared by its parts. One set per process.
+struct PlaceStore
+{
+    // Holder and account choice.
+    QJsonObject holderSettings;
+    SettingsTable holderSettingsTable;
+    QJsonObject holderAppInfo;
+    SettingsTable holderAppInfoTable;
+    QJsonArray languages;
+    QList<OwnerInfoModel> ownersInfo;
+    std::optional<OwnerInfoModel> ownerInfo;
+
+    // The menu data and the account settings read from it.
+    std::optional<QJsonObject> data;
+    SettingsTable accountSettings;
+
+    // Prepared beside the data by the last load that passed the format gate.
+    QHash<QString, IdObject> cityNameToId;
+    StreetNames streetNames;
+    QJsonArray loyaltySteps;
+    bool isEnabledLoyaltySteps = false;
+
+    // Point id to its work table, for the menu data currently loaded.
+    QHash<QString, WorkTable> worktimes;
+
+    static PlaceStore& instance();
+};
+
+} // namespace app

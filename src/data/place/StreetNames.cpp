@@ -1,0 +1,51 @@
+#include "data/place/StreetNames.h"
+
+#include "common/utils/Loose.h"
+#include "common/utils/managers/LocaleManager.h"
+
+#include <QJsonObject>
+
+namespace app {
+
+using common::Loose;
+
+StreetNames::StreetNames(const QJsonArray& cities, const QJsonArray& streets) : mStreets(streets)
+{
+    for (const QJsonValue city : cities) {
+        const QString cityId = Loose::toText(city[QStringLiteral("id")]);
+        if (!cityId.isNull())
+            mMaps.insert(cityId, std::nullopt);
+    }
+}
+
+std::optional<InCityObject> StreetNames::find(const QString& name, const QString& cityId)
+{
+    const auto map = mMaps.find(cityId);
+    if (map == mMaps.end())
+        return std::nullopt;
+    const Map& streetsOfCity = mapOf(*map, cityId);
+    const auto index = streetsOfCity.constFind(name);
+    if (index != streetsOfCity.constEnd())
+        return InCityObject(mStreets.at(*index));
+    InCityObject typed;
+    typed.name = name;
+    typed.cityId = QStringLiteral("");
+    return typed;
+}
+
+const StreetNames::Map& StreetNames::mapOf(std::optional<Map>& map, const QString& cityId) const
+{
+    if (map)
+        return *map;
+    map.emplace();
+    const QString cityIdKey = QStringLiteral("cityId");
+    const QString nameKey = QStringLiteral("name");
+    for (qsizetype index = 0; index < mStreets.size(); ++index) {
+        const QJsonObject street = mStreets.at(index).toObject();
+        if (Loose::toText(street[cityIdKey]) == cityId)
+            map->insert(common::LocaleManager::getTranslate(Loose::textOrEmpty(street[nameKey])), index);
+    }
+    return *map;
+}
+
+} // namespace app

@@ -1,0 +1,18 @@
+#include "data/PayCards.h"
+
+#include <gtest/gtest.h>
+
+using app::PayCards;
+
+TEST(PayCards, KeepsTheIdAndNameOfEachCard)
+{
+    PayCards::reset();
+    EXPECT_TRUE(PayCards::items().isEmpty());
+    PayCards::setItems(QJsonArray{QJsonObject{{"id", "b1"}, {"name", "**** 4242"}, {"expiry", "12/29"}},
+                                  QJsonObject{{"id", 7}}, QJsonValue()});
+    const QJsonArray expected{QJsonObject{{"id", "b1"}, {"name", "**** 4242"}},
+                              QJsonObject{{"id", "7"}, {"name", ""}}, QJsonObject{{"id", ""}, {"name", ""}}};
+    EXPECT_EQ(PayCards::items(), expected);
+    PayCards::setItems(std::nullopt);
+    EXPECT_TRUE(PayCards::items().isEmpty());
+}
