@@ -9,6 +9,8 @@
 #include "data/place/PlaceStore.h"
 #include "values/DeliveryType.h"
 
+#include <type_traits>
+
 namespace app {
 
 using common::LocaleManager;
@@ -19,11 +21,6 @@ namespace {
 const QString CITIES = QStringLiteral("cities");
 const QString ID = QStringLiteral("id");
 const QString NAME = QStringLiteral("name");
-
-QJsonValue read(QStringView path)
-{
-    return Loose::at(PlaceMenuData::data(), path);
-}
 
 // Drops what belongs to earlier data, so that nothing of a previous account survives a
 // load that stops early.
@@ -89,54 +86,60 @@ QJsonArray deliveriesOf(const QJsonObject& root)
     return result;
 }
 
+// Changes root.outer.inner through the edit, which tells whether it changed anything;
+// the data keeps its shape when nothing changes.
+template <typename Inner, typename Edit>
+void editNested(QJsonObject& root, const QString& outerKey, const QString& innerKey, Edit edit)
+{
+    QJsonObject outer = root.value(outerKey).toObject();
+    Inner inner;
+    if constexpr (std::is_same_v<Inner, QJsonArray>)
+        inner = outer.value(innerKey).toArray();
+    else
+        inner = outer.value(innerKey).toObject();
+    if (!edit(inner))
+        return;
+    outer.insert(innerKey, inner);
+    root.insert(outerKey, outer);
+}
+
 // Older files name a franchise link "src".
 void updateFranchises(QJsonObject& root)
 {
-    const QString franchisesKey = QStringLiteral("franchises");
-    const QString itemsKey = QStringLiteral("items");
-    QJsonObject franchises = root.value(franchisesKey).toObject();
-    QJsonArray items = franchises.value(itemsKey).toArray();
-    bool changed = false;
-    for (QJsonValueRef item : items) {
-        QJsonObject link = item.toObject();
-        if (Loose::isTruthy(link.value(QStringLiteral("source"))) ||
-            !Loose::isTruthy(link.value(QStringLiteral("src"))))
-            continue;
-        link.insert(QStringLiteral("source"), link.take(QStringLiteral("src")));
-        item = link;
-        changed = true;
-    }
-    if (!changed)
-        return;
-    franchises.insert(itemsKey, items);
-    root.insert(franchisesKey, franchises);
+    editNested<QJsonArray>(root, QStringLiteral("franchises"), QStringLiteral("items"),
+                           [](QJsonArray& items) {
+                               bool changed = false;
+                               for (QJsonValueRef item : items) {
+                                   QJsonObject link = item.toObject();
+                                   if (Loose::isTruthy(link.value(QStringLiteral("source"))) ||
+                                       !Loose::isTruthy(link.value(QStringLiteral("src"))))
+                                       continue;
+                                   link.insert(QStringLiteral("source"), link.take(QStringLiteral("src")));
+                                   item = link;
+                                   changed = true;
+                               }
+                               return changed;
+                           });
 }
 
 // Every product with an entry in "modifier" is marked as having modifiers.
 void updateModifiers(QJsonObject& root)
 {
     const QJsonObject modifiers = root.value(QStringLiteral("modifier")).toObject();
-    if (modifiers.isEmpty())
-        return;
-    const QString menuKey = QStringLiteral("menu");
-    const QString elementsKey = QStringLiteral("elements");
-    const QString hasModifiersKey = QStringLiteral("hasModifiers");
-    QJsonObject menu = root.value(menuKey).toObject();
-    QJsonObject elements = menu.value(elementsKey).toObject();
-    bool changed = false;
-    for (auto entry = modifiers.constBegin(); entry != modifiers.constEnd(); ++entry) {
-        const auto element = elements.find(entry.key());
-        if (element == elements.end() || !element->isObject())
-            continue;
-        QJsonObject product = element->toObject();
-        product.insert(hasModifiersKey, true);
-        *element = product;
-        changed = true;
-    }
-    if (!changed)
-        return;
-    menu.insert(elementsKey, elements);
-    root.insert(menuKey, menu);
+    editNested<QJsonObject>(
+        root, QStringLiteral("menu"), QStringLiteral("elements"), [&modifiers](QJsonObject& elements) {
+            bool changed = false;
+            for (auto entry = modifiers.constBegin(); entry != modifiers.constEnd(); ++entry) {
+                const auto element = elements.find(entry.key());
+                if (element == elements.end() || !element->isObject())
+                    continue;
+                QJsonObject product = element->toObject();
+                product.insert(QStringLiteral("hasModifiers"), true);
+                *element = product;
+                changed = true;
+            }
+            return changed;
+        });
 }
 
 // News whose end lies before now are dropped; an unreadable end keeps the item.
@@ -170,7 +173,7 @@ void PlaceMenuData::setData(std::optional<QJsonObject> data)
     PlaceStore& store = PlaceStore::instance();
     forgetPrepared(store);
     store.data = std::move(data);
-    store.accountSettings = SettingsTable(read(u"settings").toObject());
+    store.accountSettings = SettingsTable(PlaceStore::dataAt(u"settings").toObject());
     if (!store.data)
         return;
     QJsonObject& root = *store.data;
@@ -183,39 +186,39 @@ void PlaceMenuData::setData(std::optional<QJsonObject> data)
     updateFranchises(root);
     updateModifiers(root);
     updateNews(root);
-    store.loyaltySteps = read(u"loyalty_steps").toArray();
+    store.loyaltySteps = PlaceStore::dataAt(u"loyalty_steps").toArray();
     store.isEnabledLoyaltySteps = !store.loyaltySteps.isEmpty();
 }
 
 qint32 PlaceMenuData::jsonVersion()
 {
-    const QJsonValue value = read(u"jsonVersion");
+    const QJsonValue value = PlaceStore::dataAt(u"jsonVersion");
     return value.isUndefined() ? OwnerInfoModel::DEFAULT_JSON_VERSION : Loose::toInt(value);
 }
 
 qint32 PlaceMenuData::version()
 {
-    return Loose::toInt(read(u"version"));
+    return Loose::toInt(PlaceStore::dataAt(u"version"));
 }
 
 QJsonObject PlaceMenuData::translates()
 {
-    return read(u"translates").toObject();
+    return PlaceStore::dataAt(u"translates").toObject();
 }
 
 QJsonArray PlaceMenuData::news()
 {
-    return read(u"news").toArray();
+    return PlaceStore::dataAt(u"news").toArray();
 }
 
 QJsonArray PlaceMenuData::deliveries()
 {
-    return read(u"deliveries").toArray();
+    return PlaceStore::dataAt(u"deliveries").toArray();
 }
 
 QJsonArray PlaceMenuData::franchises()
 {
-    return read(u"franchises.items").toArray();
+    return PlaceStore::dataAt(u"franchises.items").toArray();
 }
 
 const QJsonArray& PlaceMenuData::loyaltySteps()

@@ -17,7 +17,7 @@ const QString CITY_ID = QStringLiteral("cityId");
 
 QJsonValue read(const QString& path)
 {
-    return Loose::at(PlaceMenuData::data(), path);
+    return PlaceStore::dataAt(path);
 }
 
 bool isId(const QJsonValue& value, const QString& id)

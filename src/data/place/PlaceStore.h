@@ -40,6 +40,9 @@ struct PlaceStore
     // Point id to its work table, for the menu data currently loaded.
     QHash<QString, WorkTable> worktimes;
 
+    // The value at a dotted path of the menu data (see common::Loose::at).
+    static QJsonValue dataAt(QStringView path);
+
     static PlaceStore& instance();
 };
 
