@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/device/LocationService.h"
+#include "platform/device/PermissionChecker.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+// Where the app gets its device facilities. Each is made on demand by a factory that the
+// start-up options, the demo and tests may replace, so the app's own code is the same on
+// a phone, on the desktop and under test.
+class DeviceServices
+{
+public:
+    DeviceServices() = delete;
+
+    template <class T> using Factory = std::function<std::unique_ptr<T>()>;
+
+    static std::unique_ptr<PermissionChecker> createPermissionChecker();
+    // Null where the device has no location service.
+    static std::unique_ptr<LocationService> createLocationService();
+
+    static void setPermissionCheckerFactory(Factory<PermissionChecker> factory);
+    static void setLocationServiceFactory(Factory<LocationService> factory);
+
+    // The desktop's own facilities again.
+    static void reset();
+};
+
+} // namespace platform
