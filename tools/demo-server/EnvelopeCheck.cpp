@@ -1,5 +1,7 @@
 #include "EnvelopeCheck.h"
 
+#include "AnalyticsCheck.h"
+
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -71,6 +73,8 @@ void checkData(const QJsonObject& data, bool isSigned, QStringList& problems)
 
 QStringList EnvelopeCheck::problems(const QJsonObject& body)
 {
+    if (AnalyticsCheck::isBatch(body))
+        return AnalyticsCheck::problems(body);
     QStringList problems;
     checkBody(body, problems);
     if (body.value("data").isObject())
