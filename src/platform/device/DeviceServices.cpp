@@ -1,5 +1,6 @@
 #include "platform/device/DeviceServices.h"
 
+#include "platform/device/CameraFrameSource.h"
 #include "platform/device/SimulatedPermissionChecker.h"
 
 namespace platform {
@@ -12,6 +13,9 @@ struct Factories
         return std::make_unique<SimulatedPermissionChecker>();
     };
     DeviceServices::Factory<LocationService> location = &LocationService::createDefault;
+    DeviceServices::Factory<CodeScanner> scanner = [] {
+        return std::make_unique<CodeScanner>(CameraFrameSource::createDefault());
+    };
 };
 
 Factories& factories()
@@ -32,6 +36,11 @@ std::unique_ptr<LocationService> DeviceServices::createLocationService()
     return factories().location();
 }
 
+std::unique_ptr<CodeScanner> DeviceServices::createCodeScanner()
+{
+    return factories().scanner();
+}
+
 void DeviceServices::setPermissionCheckerFactory(Factory<PermissionChecker> factory)
 {
     factories().permissions = std::move(factory);
@@ -40,6 +49,11 @@ void DeviceServices::setPermissionCheckerFactory(Factory<PermissionChecker> fact
 void DeviceServices::setLocationServiceFactory(Factory<LocationService> factory)
 {
     factories().location = std::move(factory);
+}
+
+void DeviceServices::setCodeScannerFactory(Factory<CodeScanner> factory)
+{
+    factories().scanner = std::move(factory);
 }
 
 void DeviceServices::reset()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/CodeScanner.h"
 #include "platform/device/LocationService.h"
 #include "platform/device/PermissionChecker.h"
 
@@ -21,9 +22,12 @@ public:
     static std::unique_ptr<PermissionChecker> createPermissionChecker();
     // Null where the device has no location service.
     static std::unique_ptr<LocationService> createLocationService();
+    // Always a scanner; one without a camera is not supported.
+    static std::unique_ptr<CodeScanner> createCodeScanner();
 
     static void setPermissionCheckerFactory(Factory<PermissionChecker> factory);
     static void setLocationServiceFactory(Factory<LocationService> factory);
+    static void setCodeScannerFactory(Factory<CodeScanner> factory);
 
     // The desktop's own facilities again.
     static void reset();
