@@ -16,6 +16,7 @@ struct Factories
     DeviceServices::Factory<CodeScanner> scanner = [] {
         return std::make_unique<CodeScanner>(CameraFrameSource::createDefault());
     };
+    DeviceServices::Factory<PushService> push = [] { return nullptr; };
 };
 
 Factories& factories()
@@ -41,6 +42,11 @@ std::unique_ptr<CodeScanner> DeviceServices::createCodeScanner()
     return factories().scanner();
 }
 
+std::unique_ptr<PushService> DeviceServices::createPushService()
+{
+    return factories().push();
+}
+
 void DeviceServices::setPermissionCheckerFactory(Factory<PermissionChecker> factory)
 {
     factories().permissions = std::move(factory);
@@ -54,6 +60,11 @@ void DeviceServices::setLocationServiceFactory(Factory<LocationService> factory)
 void DeviceServices::setCodeScannerFactory(Factory<CodeScanner> factory)
 {
     factories().scanner = std::move(factory);
+}
+
+void DeviceServices::setPushServiceFactory(Factory<PushService> factory)
+{
+    factories().push = std::move(factory);
 }
 
 void DeviceServices::reset()

@@ -3,6 +3,7 @@
 #include "platform/device/CodeScanner.h"
 #include "platform/device/LocationService.h"
 #include "platform/device/PermissionChecker.h"
+#include "platform/device/PushService.h"
 
 #include <functional>
 #include <memory>
@@ -24,10 +25,13 @@ public:
     static std::unique_ptr<LocationService> createLocationService();
     // Always a scanner; one without a camera is not supported.
     static std::unique_ptr<CodeScanner> createCodeScanner();
+    // Null where the device has no push service, as a desktop has none.
+    static std::unique_ptr<PushService> createPushService();
 
     static void setPermissionCheckerFactory(Factory<PermissionChecker> factory);
     static void setLocationServiceFactory(Factory<LocationService> factory);
     static void setCodeScannerFactory(Factory<CodeScanner> factory);
+    static void setPushServiceFactory(Factory<PushService> factory);
 
     // The desktop's own facilities again.
     static void reset();

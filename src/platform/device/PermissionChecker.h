@@ -10,6 +10,7 @@ enum class Permission
 {
     Location,
     Camera,
+    Notifications,
 };
 
 enum class PermissionStatus

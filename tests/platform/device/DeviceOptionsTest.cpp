@@ -1,0 +1,77 @@
+#include "platform/device/DeviceOptions.h"
+
+#include "platform/device/DeviceServices.h"
+#include "platform/device/SimulatedPermissionChecker.h"
+
+#include <QCommandLineParser>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using platform::DeviceOptions;
+using platform::DeviceServices;
+using platform::Permission;
+using platform::PermissionStatus;
+using platform::SimulatedPermissionChecker;
+
+namespace {
+
+const QString WALK = OVL_FIXTURES_DIR "/device/walk.nmea";
+
+class DeviceOptionsTest : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        DeviceServices::reset();
+        SimulatedPermissionChecker::resetSystem();
+    }
+
+    QString apply(const QStringList& arguments)
+    {
+        QCommandLineParser parser;
+        DeviceOptions::addTo(parser);
+        EXPECT_TRUE(parser.parse(QStringList{"ovenlark"} + arguments)) << qPrintable(parser.errorText());
+        return DeviceOptions::apply(parser);
+    }
+};
+
+} // namespace
+
+TEST_F(DeviceOptionsTest, OptionsPutTheStandInsInPlace)
+{
+    ASSERT_EQ(apply({"--nmea-file", WALK, "--scan-picture", WALK, "--deny-permission", "camera"}), "");
+    EXPECT_NE(DeviceServices::createLocationService(), nullptr);
+    EXPECT_TRUE(DeviceServices::createCodeScanner()->isSupported());
+    EXPECT_EQ(DeviceServices::createPushService(), nullptr);
+    const auto permissions = DeviceServices::createPermissionChecker();
+    EXPECT_EQ(permissions->check(Permission::Camera), PermissionStatus::Denied);
+    EXPECT_EQ(permissions->check(Permission::Location), PermissionStatus::Granted);
+}
+
+TEST_F(DeviceOptionsTest, PushSocketServiceDeliversTheOpenedNotificationAfterStart)
+{
+    ASSERT_EQ(apply({"--push-socket", "--push-opened", R"({"documentType": 1, "params": 3})"}), "");
+    const auto push = DeviceServices::createPushService();
+    ASSERT_NE(push, nullptr);
+    QSignalSpy opened(push.get(), &platform::PushService::notificationOpened);
+    ASSERT_TRUE(opened.wait(1000));
+    EXPECT_EQ(opened[0], QVariantList({R"({"documentType": 1, "params": 3})", false}));
+}
+
+TEST_F(DeviceOptionsTest, ProblemsChangeNothing)
+{
+    const QStringList refused[] = {
+        {"--nmea-file", "/nonexistent/walk.nmea"},
+        {"--deny-permission", "microphone"},
+        {"--push-opened", "{}"},
+    };
+    for (const QStringList& arguments : refused) {
+        DeviceServices::setCodeScannerFactory(
+            [] { return std::make_unique<platform::CodeScanner>(nullptr); });
+        EXPECT_NE(apply(arguments + QStringList{"--scan-picture", WALK}), "")
+            << qPrintable(arguments.join(' '));
+        EXPECT_FALSE(DeviceServices::createCodeScanner()->isSupported()) << qPrintable(arguments.join(' '));
+        EXPECT_EQ(DeviceServices::createPushService(), nullptr);
+    }
+}
