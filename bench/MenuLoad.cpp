@@ -100,6 +100,20 @@ void loadOnce()
     app::Place::setData(QJsonDocument::fromJson(menuBytes()).object());
 }
 
+// The streets of a city get their translated names on the city's first lookup.
+void BM_FirstStreetLookup(benchmark::State& state)
+{
+    chooseAccount();
+    const QJsonObject menu = QJsonDocument::fromJson(menuBytes()).object();
+    for (auto _ : state) {
+        state.PauseTiming();
+        app::Place::setData(menu);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(app::Place::getStreetByName(QStringLiteral("en_US text number 17"), "7"));
+    }
+}
+BENCHMARK(BM_FirstStreetLookup)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 template <auto getter> void BM_SettingLookup(benchmark::State& state)
 {
     loadOnce();
@@ -143,7 +157,7 @@ public:
         const auto parse = mMedians.find("BM_BareParse");
         const auto load = mMedians.find("BM_LoadMenu");
         if (parse != mMedians.end() && load != mMedians.end())
-            std::printf("load / bare parse (medians): %.2f\n", load->second / parse->second);
+            std::printf("ratio of load to bare parse (medians): %.2f\n", load->second / parse->second);
     }
 
 private:

@@ -38,11 +38,21 @@ const StreetNames::Map& StreetNames::mapOf(std::optional<Map>& map, const QStrin
     if (map)
         return *map;
     map.emplace();
+    // Ids match loosely; a number is compared as a number rather than written as text.
+    bool isNumber = false;
+    const double cityNumber = cityId.toDouble(&isNumber);
+    isNumber = isNumber && Loose::toText(cityNumber) == cityId;
+    const auto isOfCity = [&](const QJsonValue& id) {
+        if (id.isDouble())
+            return isNumber && id.toDouble() == cityNumber;
+        const QString text = Loose::toText(id);
+        return !text.isNull() && text == cityId;
+    };
     const QString cityIdKey = QStringLiteral("cityId");
     const QString nameKey = QStringLiteral("name");
     for (qsizetype index = 0; index < mStreets.size(); ++index) {
         const QJsonObject street = mStreets.at(index).toObject();
-        if (Loose::toText(street[cityIdKey]) == cityId)
+        if (isOfCity(street[cityIdKey]))
             map->insert(common::LocaleManager::getTranslate(Loose::textOrEmpty(street[nameKey])), index);
     }
     return *map;
