@@ -20,7 +20,7 @@ QGraphicsView* viewOf(platform::Stage& stage)
 }
 
 void send(platform::Stage& stage, QEvent::Type type, const QPointF& point, Qt::MouseButton button,
-          Qt::MouseButtons buttons)
+          Qt::MouseButtons buttons, qint64 timestamp = 0)
 {
     QGraphicsView* view = viewOf(stage);
     if (!view) {
@@ -30,6 +30,7 @@ void send(platform::Stage& stage, QEvent::Type type, const QPointF& point, Qt::M
     const QPointF local = view->viewportTransform().map(point);
     const QPointF global = view->viewport()->mapToGlobal(local);
     QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
+    event.setTimestamp(ulong(timestamp));
     QApplication::sendEvent(view->viewport(), &event);
 }
 
@@ -70,21 +71,25 @@ void tap(platform::DisplayObject* object)
     tapAt(*object->stage(), centreOf(object));
 }
 
-void drag(platform::Stage& stage, const QPointF& start, const QPointF& distance, int steps)
+void drag(platform::Stage& stage, const QPointF& start, const QPointF& distance, int steps, double seconds)
 {
-    press(stage, start);
+    // Timestamps start well above 0, which stands for "no time".
+    const qint64 begin = seconds > 0 ? 1000 : 0;
+    auto at = [&](int step) { return seconds > 0 ? begin + qint64(seconds * 1000 * step / steps) : 0; };
+    send(stage, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, at(0));
     for (int step = 1; step <= steps; ++step)
-        move(stage, start + distance * step / steps);
-    release(stage, start + distance);
+        send(stage, QEvent::MouseMove, start + distance * step / steps, Qt::NoButton, Qt::LeftButton,
+             at(step));
+    send(stage, QEvent::MouseButtonRelease, start + distance, Qt::LeftButton, Qt::NoButton, at(steps));
 }
 
-void drag(platform::DisplayObject* object, const QPointF& distance, int steps)
+void drag(platform::DisplayObject* object, const QPointF& distance, int steps, double seconds)
 {
     if (!object || !object->stage()) {
         ADD_FAILURE() << "drag of an object that is not on a stage";
         return;
     }
-    drag(*object->stage(), centreOf(object), distance, steps);
+    drag(*object->stage(), centreOf(object), distance, steps, seconds);
 }
 
 } // namespace testkit

@@ -20,8 +20,10 @@ QPointF centreOf(const platform::DisplayObject* object);
 // Press and release on the object's centre.
 void tap(platform::DisplayObject* object);
 void tapAt(platform::Stage& stage, const QPointF& point);
-// Press at the start, move in steps to start + distance, release there.
-void drag(platform::Stage& stage, const QPointF& start, const QPointF& distance, int steps = 10);
-void drag(platform::DisplayObject* object, const QPointF& distance, int steps = 10);
+// Press at the start, move in steps to start + distance, release there. With a duration the
+// events carry timestamps over that time, so the release has a speed (a fling).
+void drag(platform::Stage& stage, const QPointF& start, const QPointF& distance, int steps = 10,
+          double seconds = 0);
+void drag(platform::DisplayObject* object, const QPointF& distance, int steps = 10, double seconds = 0);
 
 } // namespace testkit

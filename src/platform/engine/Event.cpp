@@ -17,6 +17,7 @@ const QString Event::SCROLL_COMPLETE = QStringLiteral("scrollComplete");
 const QString Event::IO_ERROR = QStringLiteral("ioError");
 const QString Event::KEY_DOWN = QStringLiteral("keyDown");
 const QString Event::KEY_UP = QStringLiteral("keyUp");
+const QString Event::WHEEL = QStringLiteral("wheel");
 
 Event::Event(const QString& type, bool bubbles, const QVariant& data)
     : mType(type), mBubbles(bubbles), mData(data)

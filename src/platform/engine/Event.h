@@ -27,6 +27,8 @@ public:
     static const QString IO_ERROR;
     static const QString KEY_DOWN;
     static const QString KEY_UP;
+    // A mouse wheel turned over an object; bubbles, data is the distance in points (QPointF).
+    static const QString WHEEL;
 
     explicit Event(const QString& type, bool bubbles = false, const QVariant& data = {});
     virtual ~Event() = default;

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QTouchEvent>
+#include <QWheelEvent>
 
 namespace platform {
 
@@ -67,12 +68,13 @@ bool StageView::handleTouch(QTouchEvent* event)
     for (const QEventPoint& point : event->points()) {
         const int id = point.id() + 1;
         const QPointF position = toStage(point.position());
+        const qint64 time = qint64(event->timestamp());
         if (event->type() == QEvent::TouchCancel || point.state() == QEventPoint::Released)
-            mStage->touches().process(id, TouchPhase::Ended, position);
+            mStage->touches().process(id, TouchPhase::Ended, position, time);
         else if (point.state() == QEventPoint::Pressed)
-            mStage->touches().process(id, TouchPhase::Began, position);
+            mStage->touches().process(id, TouchPhase::Began, position, time);
         else if (point.state() == QEventPoint::Updated)
-            mStage->touches().process(id, TouchPhase::Moved, position);
+            mStage->touches().process(id, TouchPhase::Moved, position, time);
     }
     event->accept();
     return true;
@@ -84,17 +86,18 @@ bool StageView::handleMouse(QMouseEvent* event)
     if (!mStage || event->source() != Qt::MouseEventNotSynthesized || event->button() > Qt::LeftButton)
         return false;
     const QPointF position = toStage(event->position());
+    const qint64 time = qint64(event->timestamp());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        mStage->touches().process(0, TouchPhase::Began, position);
+        mStage->touches().process(0, TouchPhase::Began, position, time);
         break;
     case QEvent::MouseMove:
         if (event->buttons() & Qt::LeftButton)
-            mStage->touches().process(0, TouchPhase::Moved, position);
+            mStage->touches().process(0, TouchPhase::Moved, position, time);
         break;
     case QEvent::MouseButtonRelease:
-        mStage->touches().process(0, TouchPhase::Ended, position);
+        mStage->touches().process(0, TouchPhase::Ended, position, time);
         break;
     default:
         break;
@@ -139,6 +142,18 @@ void StageView::keyReleaseEvent(QKeyEvent* event)
 {
     if (!handleKey(event, Event::KEY_UP))
         QGraphicsView::keyReleaseEvent(event);
+}
+
+void StageView::wheelEvent(QWheelEvent* event)
+{
+    if (!mStage)
+        return;
+    // A wheel notch (120) scrolls three lines of about twenty points.
+    constexpr qreal POINTS_PER_NOTCH = 60;
+    const QPointF distance = -QPointF(event->angleDelta()) / 120 * POINTS_PER_NOTCH;
+    if (DisplayObject* target = mStage->hitTest(toStage(event->position())))
+        target->dispatchEventWith(Event::WHEEL, true, distance);
+    event->accept();
 }
 
 void StageView::resizeEvent(QResizeEvent* event)

@@ -8,8 +8,8 @@ namespace platform {
 class Stage;
 
 // The window that shows a stage: it fits the stage's points into its area, keeps the stage's
-// scale factor at device pixels per point, and turns mouse, touch and key input into the
-// stage's touches and keyboard events. The mouse is touch 0; fingers get ids from 1 up.
+// scale factor at device pixels per point, and turns mouse, touch, wheel and key input into
+// the stage's touches, wheel and keyboard events. The mouse is touch 0; fingers get ids from 1 up.
 // Mouse input also goes on to the scene, so that native editors placed in it work.
 class StageView : public QGraphicsView
 {
@@ -30,6 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

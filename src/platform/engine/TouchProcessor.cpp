@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void TouchProcessor::process(int id, TouchPhase phase, const QPointF& position)
+void TouchProcessor::process(int id, TouchPhase phase, const QPointF& position, qint64 timestamp)
 {
     if (phase == TouchPhase::Began) {
         State state;
@@ -16,7 +16,7 @@ void TouchProcessor::process(int id, TouchPhase phase, const QPointF& position)
     auto it = mTouches.find(id);
     if (it == mTouches.end())
         return;
-    const Touch touch{id, phase, position, it->last, it->start};
+    const Touch touch{id, phase, position, it->last, it->start, timestamp};
     it->last = position;
     QPointer<DisplayObject> target = it->target;
     if (target && !target->isDisposed()) {

@@ -17,7 +17,7 @@ class TouchProcessor
 public:
     explicit TouchProcessor(Stage* stage) : mStage(stage) {}
 
-    void process(int id, TouchPhase phase, const QPointF& position);
+    void process(int id, TouchPhase phase, const QPointF& position, qint64 timestamp = 0);
 
     void claim(int id, DisplayObject* claimer);
     DisplayObject* claimedBy(int id) const;

@@ -1,0 +1,159 @@
+#include "platform/toolkit/ImageLoader.h"
+#include "platform/engine/Image.h"
+
+#include "support/OffscreenStage.h"
+#include "support/Wait.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testkit::OffscreenStage;
+
+namespace {
+
+// A 40 x 20 pixel picture: red on the left half, blue on the right.
+QImage halves()
+{
+    QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    QPainter(&image).fillRect(20, 0, 20, 20, Qt::blue);
+    return image;
+}
+
+struct Loaded
+{
+    int completes = 0;
+    int errors = 0;
+};
+
+ImageLoader* loader(OffscreenStage& screen, Loaded& events)
+{
+    auto* result = screen.add(new ImageLoader);
+    result->addEventListener(Event::COMPLETE, result, [&events](Event&) { ++events.completes; });
+    result->addEventListener(Event::IO_ERROR, result, [&events](Event&) { ++events.errors; });
+    return result;
+}
+
+class ImageLoaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ImageLoader::textureCache().clear();
+        ASSERT_TRUE(folder.isValid());
+        path = folder.filePath("halves.png");
+        ASSERT_TRUE(halves().save(path));
+    }
+    void TearDown() override { ImageLoader::textureCache().clear(); }
+
+    QTemporaryDir folder;
+    QString path;
+    OffscreenStage screen;
+};
+
+} // namespace
+
+TEST_F(ImageLoaderTest, LoadsAPictureAndTakesItsSizeInPoints)
+{
+    Loaded events;
+    auto* image = loader(screen, events);
+    image->setTextureScale(2);
+    image->setSource(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(testkit::waitUntil([&] { return events.completes > 0; }));
+    screen.validate();
+    EXPECT_EQ(image->size(), QSizeF(20, 10));
+    EXPECT_EQ(events.completes, 1);
+    EXPECT_EQ(screen.pixel(QPointF(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(screen.pixel(QPointF(15, 5)), QColor(Qt::blue));
+
+    image->setWidth(40);
+    screen.validate();
+    EXPECT_EQ(image->height(), 20) << "the height follows the picture's aspect";
+}
+
+TEST_F(ImageLoaderTest, FitShowsTheWholePictureAndCoverFillsTheBox)
+{
+    Loaded events;
+    auto* image = loader(screen, events);
+    image->setSource(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(testkit::waitUntil([&] { return events.completes > 0; }));
+    image->setSize(100, 100);
+
+    screen.validate();
+    EXPECT_EQ(screen.pixel(QPointF(50, 10)), QColor(Qt::black)) << "fit leaves bands above and below";
+    EXPECT_EQ(screen.pixel(QPointF(10, 50)), QColor(Qt::red));
+    EXPECT_EQ(screen.pixel(QPointF(90, 50)), QColor(Qt::blue));
+
+    image->setScaleMode(ImageLoader::ScaleMode::Cover);
+    screen.validate();
+    EXPECT_EQ(screen.pixel(QPointF(40, 5)), QColor(Qt::red)) << "cover fills the box";
+    EXPECT_EQ(screen.pixel(QPointF(60, 95)), QColor(Qt::blue));
+    // The box shows the middle 20 x 20 pixels: the halves meet at its centre.
+    EXPECT_EQ(screen.pixel(QPointF(5, 50)), QColor(Qt::red));
+    EXPECT_EQ(screen.pixel(QPointF(95, 50)), QColor(Qt::blue));
+}
+
+TEST_F(ImageLoaderTest, SharedCacheServesLaterLoadersUntilCleared)
+{
+    Loaded first;
+    loader(screen, first)->setSource(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(testkit::waitUntil([&] { return first.completes > 0; }));
+    EXPECT_EQ(ImageLoader::textureCache().size(), 1);
+    ASSERT_TRUE(QFile::remove(path));
+
+    Loaded second;
+    auto* again = loader(screen, second);
+    again->setSource(QUrl::fromLocalFile(path));
+    EXPECT_EQ(second.completes, 1) << "from the cache, at once";
+    EXPECT_TRUE(again->isLoaded());
+
+    ImageLoader::textureCache().clear();
+    Loaded third;
+    auto* afterClear = loader(screen, third);
+    afterClear->setSource(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(testkit::waitUntil([&] { return third.errors > 0; }));
+    EXPECT_FALSE(afterClear->isLoaded());
+    EXPECT_EQ(third.completes, 0);
+}
+
+TEST_F(ImageLoaderTest, UnreadablePictureReportsAnErrorAndShowsNothing)
+{
+    QFile broken(folder.filePath("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    Loaded events;
+    auto* image = loader(screen, events);
+    image->setSize(50, 50);
+    image->setSource(QUrl::fromLocalFile(broken.fileName()));
+    ASSERT_TRUE(testkit::waitUntil([&] { return events.errors > 0; }));
+    EXPECT_EQ(screen.pixel(QPointF(25, 25)), QColor(Qt::black));
+}
+
+TEST_F(ImageLoaderTest, ShowsATextureTinted)
+{
+    QImage white(8, 8, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    Loaded events;
+    auto* image = loader(screen, events);
+    image->setSource(Texture::fromImage(white, 2));
+    image->setColor(0x00ff00);
+    screen.validate();
+    EXPECT_EQ(image->size(), QSizeF(4, 4));
+    EXPECT_EQ(screen.pixel(QPointF(2, 2)), QColor(Qt::green));
+}
+
+TEST_F(ImageLoaderTest, DisposedWhileLoadingNeverCompletes)
+{
+    Loaded events;
+    auto* image = loader(screen, events);
+    image->setSource(QUrl::fromLocalFile(path));
+    image->dispose();
+    testkit::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(events.completes, 0);
+    EXPECT_EQ(events.errors, 0);
+}
