@@ -6,9 +6,8 @@
 #include "common/utils/managers/ApiManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "common/utils/managers/RequestManager.h"
+#include "data/User.h"
 #include "utils/RequestEnvelope.h"
-#include "values/ApiMethod.h"
-#include "values/ApiService.h"
 
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -20,7 +19,6 @@ namespace {
 struct Settings
 {
     ApiRequests::Clock clock = [] { return QDateTime::currentDateTime(); };
-    ApiRequests::CredentialsSource credentials = [] { return ApiRequests::Credentials{}; };
     common::BusyLoaderSink* busyLoader = nullptr;
 };
 
@@ -55,19 +53,22 @@ void ApiRequests::sendRequest(const common::RequestPtr& request, const QString& 
 
 const common::RequestPtr& ApiRequests::sign(const common::RequestPtr& request)
 {
-    const Credentials current = credentials();
     QJsonObject& data = request->data;
-    data.insert("token", common::Loose::fromText(current.auth.token));
+    data.insert("token", common::Loose::fromText(User::auth().token));
     data.insert("signature",
                 RequestEnvelope::signature(request->service, request->method, data.value("time").toString(),
-                                           current.auth, current.login));
+                                           User::auth(), User::login()));
     return request;
 }
 
-void ApiRequests::refreshToken()
+common::RequestPtr ApiRequests::post(const QString& service, const QString& method, const QJsonObject& data,
+                                     bool isSigned, bool showOnLoader)
 {
-    const QJsonObject data{{"refreshToken", common::Loose::fromText(credentials().auth.refreshToken)}};
-    sendRequest(common::RequestModel::create(ApiService::CLIENT_AUTH, ApiMethod::REFRESH_TOKEN, data, true));
+    const common::RequestPtr request = common::RequestModel::create(service, method, data, isSigned);
+    sendRequest(request);
+    if (showOnLoader && busyLoader())
+        busyLoader()->request(request);
+    return request;
 }
 
 common::BusyLoaderSink* ApiRequests::busyLoader()
@@ -83,16 +84,6 @@ void ApiRequests::setBusyLoader(common::BusyLoaderSink* loader)
 void ApiRequests::setClock(Clock clock)
 {
     settings().clock = std::move(clock);
-}
-
-void ApiRequests::setCredentialsSource(CredentialsSource source)
-{
-    settings().credentials = std::move(source);
-}
-
-ApiRequests::Credentials ApiRequests::credentials()
-{
-    return settings().credentials();
 }
 
 void ApiRequests::reset()

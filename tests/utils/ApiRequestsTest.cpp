@@ -1,8 +1,9 @@
-#include "support/DemoServerFixture.h"
+#include "support/CatalogueFixture.h"
 
 #include "common/utils/crypto/SHA.h"
 #include "common/utils/managers/ApiManager.h"
 #include "common/utils/managers/RequestManager.h"
+#include "data/User.h"
 #include "utils/ApiRequests.h"
 #include "utils/RequestEnvelope.h"
 #include "utils/TokenRefresh.h"
@@ -15,6 +16,7 @@
 using app::ApiRequests;
 using app::RequestEnvelope;
 using app::TokenRefresh;
+using app::User;
 using common::ApiEvent;
 using common::AuthModel;
 using common::LoginModel;
@@ -25,8 +27,6 @@ using common::SHA;
 
 namespace {
 
-const QString PHONE_DIGITS = QStringLiteral("9001234567");
-
 bool matches(const QJsonValue& value, const QString& pattern)
 {
     return value.isString() && QRegularExpression(QRegularExpression::anchoredPattern(pattern))
@@ -36,21 +36,9 @@ bool matches(const QJsonValue& value, const QString& pattern)
 
 } // namespace
 
-class ApiRequestsTest : public DemoServerFixture
+class ApiRequestsTest : public CatalogueFixture
 {
 protected:
-    void SetUp() override
-    {
-        DemoServerFixture::SetUp();
-        ApiRequests::setCredentialsSource([this] { return credentials; });
-    }
-
-    void TearDown() override
-    {
-        ApiRequests::reset();
-        DemoServerFixture::TearDown();
-    }
-
     // Sends one request and waits for its outcome.
     ApiEvent exchange(const RequestPtr& request)
     {
@@ -60,28 +48,10 @@ protected:
         return outcomes.value(before);
     }
 
-    // The real sign-in: SMS code, then the tokens for the session and the PIN.
-    void signIn()
-    {
-        credentials.login.login = PHONE_DIGITS;
-        const ApiEvent code = exchange(RequestModel::create("ClientAuthService", "SendCodeToPhone",
-                                                            {{"phone", "+7" + PHONE_DIGITS}}, false));
-        ASSERT_EQ(code.resultCode, "cas200");
-        credentials.auth = AuthModel(QJsonObject{{"session", code.data.toObject().value("session")}});
-        credentials.login.password = server.credentials().smsCode();
-        const ApiEvent tokens = exchange(RequestModel::create("ClientAuthService", "CreateTokenBySession",
-                                                              {{"session", credentials.auth.session}}, true));
-        ASSERT_EQ(tokens.resultCode, "cas300");
-        credentials.auth.token = tokens.data.toObject().value("token").toString();
-        credentials.auth.refreshToken = tokens.data.toObject().value("refreshToken").toString();
-    }
-
     static RequestPtr profileRequest()
     {
         return RequestModel::create("ProfileController", "GetProfile", {}, true);
     }
-
-    ApiRequests::Credentials credentials;
 };
 
 TEST_F(ApiRequestsTest, AnUnsignedCallCarriesTheEnvelopeAndNoCredentials)
@@ -115,6 +85,7 @@ TEST_F(ApiRequestsTest, AnUnsignedCallCarriesTheEnvelopeAndNoCredentials)
 
 TEST_F(ApiRequestsTest, SendingAgainKeepsTheUidAndStampsANewTime)
 {
+    onOutcome = nullptr; // the answers stay unhandled, so the record stays
     qint64 now = 1700000000000;
     ApiRequests::setClock([&now] { return QDateTime::fromMSecsSinceEpoch(now, QTimeZone::utc()); });
     const RequestPtr request = RequestModel::create("OrderController", "HideOrder", {}, true);
@@ -179,20 +150,20 @@ TEST_F(ApiRequestsTest, TheServerAcceptsTheSmsStepAndTheSignedInGuestAndRefusesA
     EXPECT_EQ(exchange(profileRequest()).resultCode, "prc200");
     EXPECT_TRUE(server.log().last().accepted());
 
-    credentials.login.password = "9999";
+    User::login().password = "9999";
     EXPECT_EQ(exchange(profileRequest()).resultCode, "s151");
     EXPECT_EQ(server.log().last().problems, QStringList{"signature does not match"});
 }
 
 TEST_F(ApiRequestsTest, AWrongPinAtSignInIsRefused)
 {
-    credentials.login.login = PHONE_DIGITS;
+    User::login().login = PHONE_DIGITS;
     const ApiEvent code = exchange(RequestModel::create("ClientAuthService", "SendCodeToPhone",
                                                         {{"phone", "+7" + PHONE_DIGITS}}, false));
-    credentials.auth = AuthModel(QJsonObject{{"session", code.data.toObject().value("session")}});
-    credentials.login.password = "0000";
+    User::setAuth(AuthModel(QJsonObject{{"session", code.data.toObject().value("session")}}));
+    User::login().password = "0000";
     const ApiEvent tokens = exchange(RequestModel::create("ClientAuthService", "CreateTokenBySession",
-                                                          {{"session", credentials.auth.session}}, true));
+                                                          {{"session", User::auth().session}}, true));
     EXPECT_EQ(tokens.resultCode, "cas301");
 }
 
@@ -211,8 +182,8 @@ protected:
             }
             RequestManager::remove(event.uid);
             if (event.resultCode == "cas400") {
-                credentials.auth.token = event.data.toObject().value("token").toString();
-                credentials.auth.refreshToken = event.data.toObject().value("refreshToken").toString();
+                User::auth().token = event.data.toObject().value("token").toString();
+                User::auth().refreshToken = event.data.toObject().value("refreshToken").toString();
                 TokenRefresh::resume();
             } else if (event.type != ApiEvent::SUCCESS && TokenRefresh::isRefresh(event.request)) {
                 TokenRefresh::drop();
@@ -262,7 +233,7 @@ TEST_F(TokenRefreshTest, ExpiredTokensLeadToOneRefreshAndEveryParkedRequestIsSen
         EXPECT_EQ(sendings[0].resultCode, "s152");
         EXPECT_NE(sendings[1].data.value("time"), sendings[0].data.value("time"));
         EXPECT_NE(sendings[1].data.value("signature"), sendings[0].data.value("signature"));
-        EXPECT_EQ(sendings[1].data.value("token"), credentials.auth.token);
+        EXPECT_EQ(sendings[1].data.value("token"), User::auth().token);
         EXPECT_TRUE(sendings[1].accepted());
     }
     EXPECT_NE(server.log().of("ProfileController", "GetProfile").last().data.value("signature"),
