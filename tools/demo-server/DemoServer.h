@@ -4,6 +4,7 @@
 #include "ApiCall.h"
 #include "AuthService.h"
 #include "Credentials.h"
+#include "FileShelf.h"
 #include "OrderService.h"
 #include "ProfileService.h"
 #include "RequestLog.h"
@@ -39,6 +40,7 @@ public:
     QString baseUrl() const;
     QString apiUrl() const;  // baseUrl + "/api/"
     QString pingUrl() const; // baseUrl + "/", for the reachability monitor
+    QString fileUrl(const QString& name) const { return baseUrl() + "/files/" + name; }
 
     // One-shot answers for a service and method, used in the order given.
     void script(const QString& service, const QString& method, const Answer& answer);
@@ -52,6 +54,7 @@ public:
     const RequestLog& log() const { return mLog; }
     RequestLog& log() { return mLog; }
     Credentials& credentials() { return mCredentials; }
+    FileShelf& files() { return mFiles; }
     int probeCount() const { return mProbeCount; }
 
 signals:
@@ -77,6 +80,7 @@ private:
     ProfileService mProfiles;
     OrderService mOrders;
     HandlerBook mHandlers;
+    FileShelf mFiles;
     QHash<QString, QList<Answer>> mScripts;
     QHash<QString, int> mHolds;
     std::vector<Held> mHeld;

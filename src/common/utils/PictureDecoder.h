@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include <functional>
+
+namespace common {
+
+// Decodes picture bytes (PNG, JPEG) on a worker thread and hands the picture to a callback
+// on the app's thread. A picture that would take more than MAX_DECODED_MB once decoded is
+// refused before any pixel memory is taken.
+class PictureDecoder
+{
+public:
+    // A 4096 x 4096 atlas at 4 bytes a pixel.
+    static constexpr int MAX_DECODED_MB = 64;
+
+    using Callback = std::function<void(const QImage&)>;
+
+    PictureDecoder() = delete;
+
+    // The callback gets the picture, or a null picture when the bytes are none or too large.
+    static void decode(const QByteArray& bytes, Callback callback);
+
+    // The decoding itself, on the calling thread.
+    static QImage decodeNow(const QByteArray& bytes);
+};
+
+} // namespace common

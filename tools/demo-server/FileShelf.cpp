@@ -1,0 +1,132 @@
+#include "FileShelf.h"
+
+#include "ZipPack.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServer>
+#include <QHttpServerResponder>
+#include <QTcpSocket>
+#include <QUrl>
+
+namespace demo {
+
+namespace {
+
+const QString ZIP_SUFFIX = QStringLiteral(".zip");
+
+QByteArray contentType(const QString& name)
+{
+    if (name.endsWith(ZIP_SUFFIX))
+        return "application/zip";
+    if (name.endsWith(".png"))
+        return "image/png";
+    if (name.endsWith(".jpg") || name.endsWith(".jpeg"))
+        return "image/jpeg";
+    if (name.endsWith(".json"))
+        return "application/json";
+    return "application/octet-stream";
+}
+
+bool connected(const QHttpServerResponder& responder)
+{
+    return responder.socket() && responder.socket()->state() == QAbstractSocket::ConnectedState;
+}
+
+} // namespace
+
+FileShelf::FileShelf() : mFolder(QStringLiteral(":/demo/fixtures/files")) {}
+
+FileShelf::~FileShelf() = default;
+
+void FileShelf::install(QHttpServer& server)
+{
+    server.route("/files/<arg>", QHttpServerRequest::Method::Get,
+                 [this](const QUrl& name, const QHttpServerRequest&, QHttpServerResponder&& responder) {
+                     serve(name.path(), responder);
+                 });
+}
+
+void FileShelf::setFolder(const QString& folder)
+{
+    mFolder = folder;
+}
+
+void FileShelf::put(const QString& name, const QByteArray& body)
+{
+    mPut.insert(name, body);
+}
+
+void FileShelf::failNext(const QString& name, int status)
+{
+    mFailures[name].append(status);
+}
+
+void FileShelf::stallNext(const QString& name)
+{
+    ++mStalls[name];
+}
+
+void FileShelf::releaseStalled()
+{
+    std::vector<Stalled> stalled = std::exchange(mStalled, {});
+    for (Stalled& entry : stalled) {
+        if (connected(*entry.responder))
+            entry.responder->writeBody(entry.rest);
+    }
+}
+
+QString FileShelf::localPath(const QString& name) const
+{
+    const QString folder = QDir::cleanPath(mFolder);
+    const QString path = QDir::cleanPath(folder + u'/' + name);
+    return path.startsWith(folder + u'/') ? path : QString();
+}
+
+std::optional<QByteArray> FileShelf::body(const QString& name) const
+{
+    if (mPut.contains(name))
+        return mPut.value(name);
+    const QString path = localPath(name);
+    if (path.isNull())
+        return std::nullopt;
+    QFile file(path);
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    if (name.endsWith(ZIP_SUFFIX)) {
+        const QString folder = path.chopped(ZIP_SUFFIX.size());
+        if (QFileInfo(folder).isDir())
+            return ZipPack::folder(folder);
+    }
+    return std::nullopt;
+}
+
+void FileShelf::serve(const QString& name, QHttpServerResponder& responder)
+{
+    ++mFetches[name];
+    QList<int>& failures = mFailures[name];
+    if (!failures.isEmpty()) {
+        responder.write(static_cast<QHttpServerResponder::StatusCode>(failures.takeFirst()));
+        return;
+    }
+    const std::optional<QByteArray> found = body(name);
+    if (!found) {
+        responder.write(QHttpServerResponder::StatusCode::NotFound);
+        return;
+    }
+    int& stalls = mStalls[name];
+    if (stalls == 0) {
+        responder.write(*found, contentType(name));
+        return;
+    }
+    --stalls;
+    const qsizetype half = found->size() / 2;
+    responder.writeStatusLine();
+    responder.writeHeaders(
+        {{"Content-Type", contentType(name)}, {"Content-Length", QByteArray::number(found->size())}});
+    responder.writeBody(found->left(half));
+    mStalled.push_back({found->mid(half), std::make_unique<QHttpServerResponder>(std::move(responder))});
+}
+
+} // namespace demo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QHttpServer;
+class QHttpServerResponder;
+
+namespace demo {
+
+// The files the app downloads, served by GET /files/<name>: archives and pictures. A name
+// is a path below the shelf's folder; "<name>.zip" where no such file lies but a folder
+// <name> does is that folder zipped on the fly. Tests add bodies of their own, make the
+// next fetch of a name fail or stall half way, and count the fetches of each name.
+class FileShelf
+{
+public:
+    FileShelf();
+    ~FileShelf();
+
+    void install(QHttpServer& server);
+
+    // The served folder; by default the server's built-in "fixtures/files".
+    void setFolder(const QString& folder);
+    // A body served under the name, before anything in the folder.
+    void put(const QString& name, const QByteArray& body);
+    // The next fetch of the name is answered with that HTTP status.
+    void failNext(const QString& name, int status);
+    // The next fetch of the name gets its headers and the first half of its body; the rest
+    // follows on releaseStalled.
+    void stallNext(const QString& name);
+    void releaseStalled();
+
+    // Fetches of the name, whatever they were answered with.
+    int fetchCount(const QString& name) const { return mFetches.value(name); }
+
+    // The body served under the name, if any.
+    std::optional<QByteArray> body(const QString& name) const;
+
+private:
+    struct Stalled
+    {
+        QByteArray rest;
+        std::unique_ptr<QHttpServerResponder> responder;
+    };
+
+    void serve(const QString& name, QHttpServerResponder& responder);
+    QString localPath(const QString& name) const;
+
+    QString mFolder;
+    QHash<QString, QByteArray> mPut;
+    QHash<QString, QList<int>> mFailures;
+    QHash<QString, int> mStalls;
+    QHash<QString, int> mFetches;
+    std::vector<Stalled> mStalled;
+};
+
+} // namespace demo

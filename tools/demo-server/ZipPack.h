@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace demo {
+
+// Zip archives made in memory, deflated: the archives the server hands out.
+class ZipPack
+{
+public:
+    struct Entry
+    {
+        QString name; // a path with "/" separators, kept as given
+        QByteArray bytes;
+    };
+
+    ZipPack() = delete;
+
+    static QByteArray entries(const QList<Entry>& entries);
+    // Every file below the folder, named by its path relative to the folder, in name order;
+    // an empty array when the folder holds no file.
+    static QByteArray folder(const QString& path);
+};
+
+} // namespace demo
