@@ -22,8 +22,6 @@ public:
     inline static const QString COMPLETE = QStringLiteral("complete");
 
     DownloadEvent(const QString& type, const QVariantMap& data) : platform::Event(type, false, data) {}
-
-    QVariantMap map() const { return data().toMap(); }
 };
 
 } // namespace common

@@ -9,26 +9,30 @@
 
 namespace common {
 
-void PictureDecoder::decode(const QByteArray& bytes, Callback callback)
-{
-    // The application object lives for the whole run, so the result always has a receiver.
-    QThreadPool::globalInstance()->start([bytes, callback = std::move(callback)]() mutable {
-        const QImage picture = decodeNow(bytes);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [picture, callback = std::move(callback)] { callback(picture); },
-            Qt::QueuedConnection);
-    });
-}
+namespace {
 
-QImage PictureDecoder::decodeNow(const QByteArray& bytes)
+QImage decodeNow(const QByteArray& bytes)
 {
     static std::once_flag limitSet;
-    std::call_once(limitSet, [] { QImageReader::setAllocationLimit(MAX_DECODED_MB); });
+    std::call_once(limitSet, [] { QImageReader::setAllocationLimit(PictureDecoder::MAX_DECODED_MB); });
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.read();
+    return QImageReader(&buffer).read();
+}
+
+} // namespace
+
+void PictureDecoder::decode(const QByteArray& bytes, Callback callback)
+{
+    QThreadPool::globalInstance()->start([bytes, callback = std::move(callback)]() mutable {
+        const QImage picture = decodeNow(bytes);
+        // The application object stays for the whole run; a decode that outlives it is dropped.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application, [picture, callback = std::move(callback)] { callback(picture); },
+                Qt::QueuedConnection);
+    });
 }
 
 } // namespace common

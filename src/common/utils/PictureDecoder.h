@@ -22,9 +22,6 @@ public:
 
     // The callback gets the picture, or a null picture when the bytes are none or too large.
     static void decode(const QByteArray& bytes, Callback callback);
-
-    // The decoding itself, on the calling thread.
-    static QImage decodeNow(const QByteArray& bytes);
 };
 
 } // namespace common

@@ -3,6 +3,7 @@
 #include "common/events/CustomEvent.h"
 #include "common/utils/PictureDecoder.h"
 #include "platform/engine/DisplayObject.h"
+#include "platform/toolkit/ImageLoader.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -215,6 +216,11 @@ bool CacheManager::hasTexture(const QString& address)
     return state().textures.contains(address);
 }
 
+platform::TextureCache& CacheManager::textureCache()
+{
+    return platform::ImageLoader::textureCache();
+}
+
 void CacheManager::clear()
 {
     State& s = state();
@@ -225,6 +231,7 @@ void CacheManager::clear()
     s.loader = nullptr;
     s.bitmaps.clear();
     s.textures.clear();
+    textureCache().clear();
     s.queue.clear();
     s.loading = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Texture.h"
+#include "platform/toolkit/TextureCache.h"
 
 #include <QImage>
 #include <QString>
@@ -46,7 +47,11 @@ public:
     static platform::Texture getTexture(const QString& address);
     static bool hasTexture(const QString& address);
 
-    // Stops loading and forgets every picture, texture and request; waiting objects get no event.
+    // The texture cache the toolkit's image loaders share.
+    static platform::TextureCache& textureCache();
+
+    // Stops loading and forgets every picture, texture and request and empties the texture
+    // cache; waiting objects get no event.
     static void clear();
 };
 

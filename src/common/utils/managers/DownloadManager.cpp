@@ -114,7 +114,7 @@ void DownloadManager::finished()
                                    {"byteArray", body},
                                    {"total", mTotal},
                                    {"index", index},
-                                   {"loaded", mTotal > 0 ? 100.0 * index / mTotal : 100.0}});
+                                   {"loaded", 100.0 * index / mTotal}});
     // A handler that cleared the queue and loaded anew has started a transfer already.
     if (mReply)
         return;

@@ -2,6 +2,7 @@
 
 #include "common/events/CustomEvent.h"
 #include "platform/engine/DisplayObject.h"
+#include "platform/toolkit/ImageLoader.h"
 #include "support/DemoServerFixture.h"
 
 #include <QTest>
@@ -165,6 +166,7 @@ TEST_F(CacheManagerTest, ClearWhileLoadingSilencesEveryWaiter)
     Asker a("a");
     CacheManager::addLoad(dot, &a);
     CacheManager::addTexture(dot, platform::Texture(QPixmap(4, 4)));
+    CacheManager::textureCache().insert(dot, platform::Texture(QPixmap(4, 4)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.files().fetchCount("dot.png") == 1; }, 5000));
 
     CacheManager::clear();
@@ -174,6 +176,7 @@ TEST_F(CacheManagerTest, ClearWhileLoadingSilencesEveryWaiter)
     EXPECT_FALSE(CacheManager::isLoading(dot));
     EXPECT_TRUE(CacheManager::getBitmap(dot).isNull());
     EXPECT_FALSE(CacheManager::hasTexture(dot));
+    EXPECT_FALSE(platform::ImageLoader::textureCache().contains(dot));
 
     // The cache works again after it.
     CacheManager::addLoad(dot, &a);
