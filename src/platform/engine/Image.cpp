@@ -1,5 +1,6 @@
 #include "platform/engine/Image.h"
 
+#include "platform/engine/Stage.h"
 #include "platform/engine/TintCache.h"
 
 #include <QPainter>
@@ -31,8 +32,8 @@ Spans spans(qreal targetLength, qreal textureLength, qreal gridStart, qreal grid
     return result;
 }
 
-void drawScale9(QPainter* painter, const QSizeF& box, const QPixmap& pixmap, const QRectF& source,
-                const Texture& texture, const QRectF& grid)
+void paintScale9(QPainter* painter, const QSizeF& box, const QPixmap& pixmap, const QRectF& source,
+                 const Texture& texture, const QRectF& grid)
 {
     const qreal pixelsPerPoint = texture.scale();
     const Spans columns =
@@ -70,7 +71,7 @@ void Image::setTexture(const Texture& texture)
     mTexture = texture;
     if (mFollowsTexture)
         setBox(mTexture.width(), mTexture.height());
-    update();
+    changed();
 }
 
 void Image::readjustSize()
@@ -82,7 +83,7 @@ void Image::readjustSize()
 void Image::setScale9Grid(const std::optional<QRectF>& grid)
 {
     mScale9Grid = grid;
-    update();
+    changed();
 }
 
 void Image::setColor(QRgb color)
@@ -91,7 +92,24 @@ void Image::setColor(QRgb color)
     if (color == mColor)
         return;
     mColor = color;
+    changed();
+}
+
+void Image::changed()
+{
+    mPicture.scale = 0;
     update();
+}
+
+void Image::resized()
+{
+    changed();
+}
+
+void Image::scaleFactorChanged()
+{
+    DisplayObject::scaleFactorChanged();
+    changed();
 }
 
 void Image::setWidth(qreal width)
@@ -112,16 +130,18 @@ void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
     Q_UNUSED(widget);
     if (mTexture.isNull() || width() <= 0 || height() <= 0)
         return;
-    QPixmap pixmap = mTexture.pixmap();
-    QRectF source = mTexture.region();
-    if (mColor != NO_TINT) {
-        pixmap = TintCache::tinted(mTexture, mColor);
-        source = QRectF(source.topLeft() - source.toAlignedRect().topLeft(), source.size());
-    }
-    if (mScale9Grid) {
-        drawScale9(painter, size(), pixmap, source, mTexture, *mScale9Grid);
+    const bool untrimmed =
+        mTexture.frameOffset().isNull() && mTexture.region().size() == mTexture.size() * mTexture.scale();
+    if (const auto solid = TintCache::solidColor(mTexture); solid && untrimmed) {
+        const QRgb color = mColor == NO_TINT ? *solid : TintCache::multiply(*solid, mColor);
+        painter->fillRect(QRectF(QPointF(), size()), QColor::fromRgba(color));
         return;
     }
+    if (mScale9Grid) {
+        drawScale9(painter);
+        return;
+    }
+    const auto [pixmap, source] = sourcePixels();
     const qreal stretchX = width() / mTexture.width();
     const qreal stretchY = height() / mTexture.height();
     const qreal pointsPerPixel = 1 / mTexture.scale();
@@ -129,6 +149,33 @@ void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
                         source.width() * pointsPerPixel * stretchX,
                         source.height() * pointsPerPixel * stretchY);
     painter->drawPixmap(target, pixmap, source);
+}
+
+std::pair<QPixmap, QRectF> Image::sourcePixels() const
+{
+    if (mColor == NO_TINT)
+        return {mTexture.pixmap(), mTexture.region()};
+    // The tinted copy holds the region alone.
+    const QRectF region = mTexture.region();
+    return {TintCache::tinted(mTexture, mColor),
+            QRectF(region.topLeft() - region.toAlignedRect().topLeft(), region.size())};
+}
+
+void Image::drawScale9(QPainter* painter)
+{
+    const qreal scale = stage() ? stage()->scaleFactor() : 1;
+    if (!mPicture.isValidFor(scale)) {
+        const auto [pixmap, source] = sourcePixels();
+        const QRectF area(QPointF(), size());
+        QImage canvas = PixelPicture::canvas(area, scale);
+        QPainter canvasPainter(&canvas);
+        canvasPainter.setRenderHint(QPainter::SmoothPixmapTransform);
+        canvasPainter.scale(scale, scale);
+        paintScale9(&canvasPainter, size(), pixmap, source, mTexture, *mScale9Grid);
+        canvasPainter.end();
+        mPicture = PixelPicture{QPixmap::fromImage(std::move(canvas)), area, scale};
+    }
+    mPicture.draw(painter);
 }
 
 } // namespace platform

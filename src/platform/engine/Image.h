@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/DisplayObject.h"
+#include "platform/engine/PixelPicture.h"
 #include "platform/engine/Texture.h"
 
 #include <optional>
@@ -9,7 +10,8 @@ namespace platform {
 
 // One texture stretched to the image's box, optionally along a scale-9 grid, tinted by a
 // colour (white leaves the texture as it is) and faded by its alpha. An image at alpha 0 is
-// not drawn and still takes touches. A null texture draws nothing.
+// not drawn and still takes touches. A null texture draws nothing. A texture of one plain
+// colour (the quads of solid backgrounds) is drawn as a fill.
 class Image : public DisplayObject
 {
     Q_OBJECT
@@ -39,12 +41,21 @@ public:
 
 protected:
     bool hitsOwnArea() const override { return true; }
+    void resized() override;
+    void scaleFactorChanged() override;
 
 private:
+    void changed();
+    // The pixmap to draw from and the part of it that is the texture, tinted when needed.
+    std::pair<QPixmap, QRectF> sourcePixels() const;
+    void drawScale9(QPainter* painter);
+
     Texture mTexture;
     std::optional<QRectF> mScale9Grid;
     QRgb mColor = NO_TINT;
     bool mFollowsTexture = true;
+    // A scale-9 image is drawn from a picture of it made at the stage's resolution.
+    PixelPicture mPicture;
 };
 
 } // namespace platform

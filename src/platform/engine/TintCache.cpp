@@ -26,19 +26,41 @@ QHash<TintKey, QPixmap>& cache()
     return pixmaps;
 }
 
-QPixmap multiply(const QPixmap& source, const QRect& region, QRgb color)
+QHash<TintKey, std::optional<QRgb>>& solids()
 {
-    QImage image = source.copy(region).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const uint red = qRed(color), green = qGreen(color), blue = qBlue(color);
+    static QHash<TintKey, std::optional<QRgb>> colors;
+    return colors;
+}
+
+QImage regionImage(const QPixmap& source, const QRect& region)
+{
+    return source.copy(region).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QPixmap tint(const QPixmap& source, const QRect& region, QRgb color)
+{
+    QImage image = regionImage(source, region);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = line[x];
-            line[x] = qRgba(qRed(pixel) * red / 255, qGreen(pixel) * green / 255, qBlue(pixel) * blue / 255,
-                            qAlpha(pixel));
-        }
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = TintCache::multiply(line[x], color);
     }
     return QPixmap::fromImage(std::move(image));
+}
+
+std::optional<QRgb> findSolid(const QPixmap& source, const QRect& region)
+{
+    const QImage image = regionImage(source, region);
+    if (image.isNull())
+        return std::nullopt;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != first)
+                return std::nullopt;
+    }
+    return qUnpremultiply(first);
 }
 
 } // namespace
@@ -52,7 +74,25 @@ QPixmap TintCache::tinted(const Texture& texture, QRgb color)
     auto it = cache().constFind(key);
     if (it != cache().constEnd())
         return *it;
-    return cache().insert(key, multiply(texture.pixmap(), region, color)).value();
+    return cache().insert(key, tint(texture.pixmap(), region, color)).value();
+}
+
+std::optional<QRgb> TintCache::solidColor(const Texture& texture)
+{
+    if (texture.isNull())
+        return std::nullopt;
+    const QRect region = texture.region().toAlignedRect();
+    const TintKey key{texture.pixmap().cacheKey(), region, 0};
+    auto it = solids().constFind(key);
+    if (it != solids().constEnd())
+        return *it;
+    return solids().insert(key, findSolid(texture.pixmap(), region)).value();
+}
+
+QRgb TintCache::multiply(QRgb color, QRgb tint)
+{
+    return qRgba(qRed(color) * qRed(tint) / 255, qGreen(color) * qGreen(tint) / 255,
+                 qBlue(color) * qBlue(tint) / 255, qAlpha(color));
 }
 
 int TintCache::size()
@@ -63,6 +103,7 @@ int TintCache::size()
 void TintCache::clear()
 {
     cache().clear();
+    solids().clear();
 }
 
 } // namespace platform

@@ -55,6 +55,8 @@ int Label::textFlags() const
 
 void Label::draw()
 {
+    if (isInvalid(Invalidation::Data | Invalidation::Styles))
+        mTextSize = QSizeF();
     if (isInvalid(Invalidation::Data | Invalidation::Styles | Invalidation::Size))
         layoutText();
     if (mBackgroundSkin)
@@ -63,53 +65,59 @@ void Label::draw()
 
 void Label::layoutText()
 {
-    const QFontMetricsF metrics(mFormat.font());
     const qreal sidePaddings = paddings().left() + paddings().right();
     const qreal upDownPaddings = paddings().top() + paddings().bottom();
     const qreal widthLimit = std::isnan(explicitWidth()) ? maxWidth() : explicitWidth();
     const qreal wrapWidth =
         mWordWrap && std::isfinite(widthLimit) ? std::max<qreal>(1, widthLimit - sidePaddings) : UNBOUNDED;
-    QSizeF textSize(0, metrics.height());
-    if (!mText.isEmpty())
-        textSize = metrics
-                       .boundingRect(QRectF(0, 0, wrapWidth, UNBOUNDED),
-                                     textFlags() & ~Qt::AlignVertical_Mask, mText)
-                       .size();
-    saveMeasurements(std::ceil(textSize.width()) + sidePaddings,
-                     std::ceil(textSize.height()) + upDownPaddings);
+    // Shaping text is the dear part; a new box alone only moves the text.
+    if (!mTextSize.isValid() || wrapWidth != mWrapWidth) {
+        mWrapWidth = wrapWidth;
+        mPicture.scale = 0;
+        const QFontMetricsF metrics(mFormat.font());
+        mTextSize = QSizeF(0, metrics.height());
+        if (!mText.isEmpty())
+            mTextSize = metrics
+                            .boundingRect(QRectF(0, 0, wrapWidth, UNBOUNDED),
+                                          textFlags() & ~Qt::AlignVertical_Mask, mText)
+                            .size();
+    }
+    saveMeasurements(std::ceil(mTextSize.width()) + sidePaddings,
+                     std::ceil(mTextSize.height()) + upDownPaddings);
 
     const QRectF box = contentBox();
-    mTextRect = mText.isEmpty() ? QRectF(box.topLeft(), QSizeF(0, textSize.height()))
-                                : metrics.boundingRect(box, textFlags(), mText);
-    mPictureScale = 0;
+    auto share = [](HorizontalAlign align) {
+        return align == HorizontalAlign::Center ? 0.5 : align == HorizontalAlign::Right ? 1.0 : 0.0;
+    };
+    const qreal down = mFormat.verticalAlign == VerticalAlign::Middle   ? 0.5
+                       : mFormat.verticalAlign == VerticalAlign::Bottom ? 1.0
+                                                                        : 0.0;
+    mTextRect =
+        QRectF(box.left() + (box.width() - mTextSize.width()) * share(mFormat.align),
+               box.top() + (box.height() - mTextSize.height()) * down, mTextSize.width(), mTextSize.height());
+    mPicture.scale = 0;
     update();
 }
 
 void Label::scaleFactorChanged()
 {
     Control::scaleFactorChanged();
-    mPictureScale = 0;
+    mPicture.scale = 0;
     update();
 }
 
 void Label::renderPicture(qreal scale)
 {
-    mPictureScale = scale;
-    mPictureRect = mTextRect.adjusted(-OVERHANG, -OVERHANG, OVERHANG, OVERHANG);
-    const QSize pixels(int(std::ceil(mPictureRect.width() * scale)),
-                       int(std::ceil(mPictureRect.height() * scale)));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    const QRectF area = mTextRect.adjusted(-OVERHANG, -OVERHANG, OVERHANG, OVERHANG);
+    QImage canvas = PixelPicture::canvas(area, scale);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
-    painter.translate(-mPictureRect.topLeft());
     painter.setFont(mFormat.font());
     painter.setPen(QColor::fromRgb(mFormat.color));
-    painter.setClipRect(QRectF(QPointF(), size()));
-    painter.drawText(contentBox(), textFlags(), mText);
+    painter.drawText(QRectF(QPointF(OVERHANG, OVERHANG), mTextSize), textFlags(), mText);
     painter.end();
-    mPicture = QPixmap::fromImage(std::move(image));
+    mPicture = PixelPicture{QPixmap::fromImage(std::move(canvas)), area, scale};
 }
 
 void Label::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -119,23 +127,17 @@ void Label::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
     if (mText.isEmpty() || !isInitialized())
         return;
     const qreal scale = stage() ? stage()->scaleFactor() : 1;
-    if (mPictureScale != scale)
+    if (!mPicture.isValidFor(scale))
         renderPicture(scale);
-    const QTransform device = painter->deviceTransform();
-    const bool pixelAligned = device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), scale) &&
-                              qFuzzyCompare(device.m22(), scale);
-    if (!pixelAligned) {
-        painter->drawPixmap(mPictureRect, mPicture, QRectF(mPicture.rect()));
+    const QRectF box(QPointF(), size());
+    if (box.contains(mTextRect)) {
+        mPicture.draw(painter);
         return;
     }
-    // One device pixel per picture pixel at a whole pixel: the cheapest and crispest way to
-    // show it. The world transform is set so that the device transform is that translation.
-    const QPointF origin = device.map(mPictureRect.topLeft());
-    const QTransform toDevice = painter->worldTransform().inverted() * device;
+    // Text that does not fit (no wrapping, or a fixed height) is cut at the label's edges.
     painter->save();
-    painter->setWorldTransform(QTransform::fromTranslate(std::round(origin.x()), std::round(origin.y())) *
-                               toDevice.inverted());
-    painter->drawPixmap(QPointF(0, 0), mPicture);
+    painter->setClipRect(box, Qt::IntersectClip);
+    mPicture.draw(painter);
     painter->restore();
 }
 

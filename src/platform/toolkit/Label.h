@@ -3,7 +3,7 @@
 #include "platform/toolkit/Control.h"
 #include "platform/toolkit/TextFormat.h"
 
-#include <QPixmap>
+#include "platform/engine/PixelPicture.h"
 
 namespace platform {
 
@@ -50,10 +50,11 @@ private:
     TextFormat mFormat;
     bool mWordWrap = false;
     QPointer<DisplayObject> mBackgroundSkin;
+    // The text's own size, shaped for the wrap width; invalid until shaped.
+    QSizeF mTextSize;
+    qreal mWrapWidth = 0;
     QRectF mTextRect;
-    QRectF mPictureRect;
-    QPixmap mPicture;
-    qreal mPictureScale = 0;
+    PixelPicture mPicture;
 };
 
 } // namespace platform

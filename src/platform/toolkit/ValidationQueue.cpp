@@ -26,9 +26,9 @@ ValidationQueue& ValidationQueue::instance()
 
 void ValidationQueue::enqueue(Control* control)
 {
-    for (const auto& queued : std::as_const(mQueue))
-        if (queued == control)
-            return;
+    if (mQueued.contains(control))
+        return;
+    mQueued.insert(control);
     mQueue.append(control);
     if (!mScheduled && !mValidating) {
         mScheduled = true;
@@ -48,6 +48,7 @@ void ValidationQueue::validateAll()
             if (control)
                 batch.append({depth(control), control});
         mQueue.clear();
+        mQueued.clear();
         std::stable_sort(batch.begin(), batch.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [level, control] : batch)

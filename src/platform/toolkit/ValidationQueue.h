@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 namespace platform {
 
@@ -24,6 +25,7 @@ private:
     ValidationQueue() = default;
 
     QList<QPointer<Control>> mQueue;
+    QSet<const Control*> mQueued;
     bool mScheduled = false;
     bool mValidating = false;
 };

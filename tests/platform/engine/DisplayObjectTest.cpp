@@ -2,6 +2,7 @@
 #include "platform/engine/Stage.h"
 
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -12,16 +13,9 @@ using namespace platform;
 
 namespace {
 
-Texture solid(QColor color)
-{
-    QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
-    image.fill(color);
-    return Texture::fromImage(image, 2);
-}
-
 Image* square(QColor color, const QString& name)
 {
-    auto* image = new Image(solid(color));
+    auto* image = new Image(testkit::solidTexture(color));
     image->setSize(100, 100);
     image->setName(name);
     return image;

@@ -2,6 +2,7 @@
 #include "platform/engine/Image.h"
 
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@ TEST(DropShadow, FallsAtItsDistanceAndAngleInPoints)
 {
     testkit::OffscreenStage screen;
     screen.stage().setColor(Qt::white);
-    QImage white(4, 4, QImage::Format_ARGB32_Premultiplied);
-    white.fill(Qt::white);
-    auto* card = screen.add(new Image(Texture::fromImage(white, 2)));
+    auto* card = screen.add(new Image(testkit::solidTexture()));
     card->setPos(50, 50);
     card->setSize(100, 100);
     card->setDropShadow(

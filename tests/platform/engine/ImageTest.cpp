@@ -3,6 +3,7 @@
 #include "platform/engine/TintCache.h"
 
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
 #include "support/TouchInput.h"
 
 #include <QPainter>
@@ -22,20 +23,13 @@ Texture framedPicture()
     return Texture::fromImage(image, 2);
 }
 
-Texture whitePicture()
-{
-    QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return Texture::fromImage(image, 2);
-}
-
 } // namespace
 
 TEST(Image, TakesItsTextureSizeUntilSizedItself)
 {
     Image image(framedPicture());
     EXPECT_EQ(image.size(), QSizeF(6, 6));
-    image.setTexture(whitePicture());
+    image.setTexture(testkit::solidTexture());
     EXPECT_EQ(image.size(), QSizeF(2, 2));
     image.setWidth(50);
     image.setTexture(framedPicture());
@@ -91,7 +85,7 @@ TEST(Image, TintsAreCachedPerTextureAndColour)
 {
     TintCache::clear();
     testkit::OffscreenStage screen;
-    const Texture texture = whitePicture();
+    const Texture texture = framedPicture();
     for (QRgb color : {0xff0000u, 0xff0000u, 0x00ff00u}) {
         auto* image = screen.add(new Image(texture));
         image->setColor(color);
@@ -100,10 +94,27 @@ TEST(Image, TintsAreCachedPerTextureAndColour)
     EXPECT_EQ(TintCache::size(), 2);
 }
 
+TEST(Image, PlainColourTextureIsFilledWithItsTintAndAlpha)
+{
+    testkit::OffscreenStage screen;
+    for (bool grid : {false, true}) {
+        auto* image = screen.add(new Image(testkit::solidTexture()));
+        image->setSize(100, 100);
+        if (grid)
+            image->setScale9Grid(QRectF(0.5, 0.5, 1, 1));
+        image->setColor(0xff0000);
+        image->setAlpha(0.5);
+        const QColor seen = screen.pixel(QPointF(50, 50));
+        EXPECT_NEAR(seen.red(), 128, 1);
+        EXPECT_EQ(seen.green(), 0);
+        image->removeFromParent(true);
+    }
+}
+
 TEST(Image, AtAlphaZeroIsInvisibleAndStillTakesTaps)
 {
     testkit::OffscreenStage screen;
-    auto* image = screen.add(new Image(whitePicture()));
+    auto* image = screen.add(new Image(testkit::solidTexture()));
     image->setSize(100, 100);
     image->setAlpha(0);
     new TapRecognizer(image);

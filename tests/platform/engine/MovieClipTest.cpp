@@ -1,6 +1,7 @@
 #include "platform/engine/MovieClip.h"
 
 #include "support/HandClock.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,8 @@ namespace {
 QList<Texture> frames(int count)
 {
     QList<Texture> result;
-    for (int i = 1; i <= count; ++i) {
-        QImage image(2 * i, 2, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        result << Texture::fromImage(image, 2);
-    }
+    for (int i = 1; i <= count; ++i)
+        result << testkit::solidTexture(Qt::white, QSize(2 * i, 2));
     return result;
 }
 

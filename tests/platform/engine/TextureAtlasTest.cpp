@@ -2,6 +2,7 @@
 #include "platform/engine/Image.h"
 
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@ namespace {
 
 Texture whitePicture(int width, int height, qreal scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return Texture::fromImage(image, scale);
+    return testkit::solidTexture(Qt::white, QSize(width, height), scale);
 }
 
 const QByteArray DESCRIPTION = R"(<?xml version="1.0" encoding="utf-8"?>

@@ -3,6 +3,7 @@
 #include "platform/engine/TouchEvent.h"
 
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
 #include "support/TouchInput.h"
 
 #include <QImage>
@@ -15,19 +16,12 @@ using testkit::OffscreenStage;
 
 namespace {
 
-Texture whitePicture()
-{
-    QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return Texture::fromImage(image, 2);
-}
-
 // A tappable box counting its taps.
 struct TapTarget
 {
     explicit TapTarget(DisplayObject* parent, const QRectF& box)
     {
-        image = new Image(whitePicture());
+        image = new Image(testkit::solidTexture());
         image->setPos(box.topLeft());
         image->setSize(box.width(), box.height());
         parent->addChild(image);
@@ -44,7 +38,7 @@ TEST(Touch, OverlayThatIsNotTouchableLetsTheTapThrough)
 {
     OffscreenStage screen;
     TapTarget button(&screen.stage(), QRectF(20, 20, 100, 40));
-    auto* overlay = screen.add(new Image(whitePicture()));
+    auto* overlay = screen.add(new Image(testkit::solidTexture()));
     overlay->setSize(360, 640);
     overlay->setAlpha(0.5);
 
@@ -122,7 +116,7 @@ TEST(Touch, TouchStaysWithTheObjectItBeganOnAndBubbles)
 {
     OffscreenStage screen;
     auto* group = screen.add(new DisplayObject);
-    auto* image = new Image(whitePicture());
+    auto* image = new Image(testkit::solidTexture());
     image->setSize(50, 50);
     group->addChild(image);
 

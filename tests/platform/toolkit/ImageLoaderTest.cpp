@@ -2,6 +2,7 @@
 #include "platform/engine/Image.h"
 
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
 #include "support/Wait.h"
 
 #include <QFile>
@@ -136,11 +137,9 @@ TEST_F(ImageLoaderTest, UnreadablePictureReportsAnErrorAndShowsNothing)
 
 TEST_F(ImageLoaderTest, ShowsATextureTinted)
 {
-    QImage white(8, 8, QImage::Format_ARGB32_Premultiplied);
-    white.fill(Qt::white);
     Loaded events;
     auto* image = loader(screen, events);
-    image->setSource(Texture::fromImage(white, 2));
+    image->setSource(testkit::solidTexture(Qt::white, QSize(8, 8)));
     image->setColor(0x00ff00);
     screen.validate();
     EXPECT_EQ(image->size(), QSizeF(4, 4));

@@ -2,6 +2,7 @@
 #include "platform/engine/Image.h"
 
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
 
 #include <QFontMetricsF>
 
@@ -137,11 +138,9 @@ TEST(Label, DrawsCrispTextAtTheStageResolution)
 TEST(Label, BackgroundSkinCoversTheWholeLabel)
 {
     OffscreenStage screen;
-    QImage white(4, 4, QImage::Format_ARGB32_Premultiplied);
-    white.fill(Qt::white);
     auto* text = new Label("Sale");
     text->setPadding(6);
-    auto* skin = new Image(Texture::fromImage(white, 2));
+    auto* skin = new Image(testkit::solidTexture());
     text->setBackgroundSkin(skin);
     screen.add(text);
     screen.validate();

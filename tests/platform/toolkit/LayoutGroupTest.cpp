@@ -7,28 +7,18 @@
 
 #include "support/HandClock.h"
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
 using testkit::OffscreenStage;
 
-namespace {
-
-DisplayObject* box(qreal width, qreal height)
-{
-    auto* object = new DisplayObject;
-    object->setSize(width, height);
-    return object;
-}
-
-} // namespace
-
 TEST(LayoutGroup, TakesTheSizeOfItsContent)
 {
     OffscreenStage screen;
     auto* group = screen.add(new LayoutGroup);
-    auto* first = group->addChild(box(50, 20));
+    auto* first = group->addChild(testkit::box(50, 20));
     first->setPos(10, 5);
     screen.validate();
     EXPECT_EQ(group->size(), QSizeF(60, 25)) << "without a layout: the children's extent";
@@ -36,7 +26,7 @@ TEST(LayoutGroup, TakesTheSizeOfItsContent)
     auto column = std::make_shared<VerticalLayout>();
     column->setGap(4);
     group->setLayout(column);
-    group->addChild(box(30, 30));
+    group->addChild(testkit::box(30, 30));
     screen.validate();
     EXPECT_EQ(group->size(), QSizeF(50, 54));
 
@@ -55,11 +45,11 @@ TEST(LayoutGroup, SkipsItemsOutOfLayoutAndKeepsTheSkinBehind)
     OffscreenStage screen;
     auto* group = screen.add(new LayoutGroup);
     group->setLayout(std::make_shared<VerticalLayout>());
-    group->addChild(box(50, 20));
-    auto* floating = group->addChild(box(300, 300));
+    group->addChild(testkit::box(50, 20));
+    auto* floating = group->addChild(testkit::box(300, 300));
     floating->setIncludeInLayout(false);
     floating->setPos(7, 7);
-    auto* skin = box(1, 1);
+    auto* skin = testkit::box(1, 1);
     group->setBackgroundSkin(skin);
     screen.validate();
     EXPECT_EQ(group->size(), QSizeF(50, 20));
@@ -74,7 +64,7 @@ TEST(LayoutGroup, LaysOutAgainAtOnceWhenLayoutDataChanges)
     auto* group = screen.add(new LayoutGroup);
     group->setLayout(std::make_shared<AnchorLayout>());
     group->setSize(300, 200);
-    auto* item = group->addChild(box(40, 20));
+    auto* item = group->addChild(testkit::box(40, 20));
     auto data = std::make_shared<AnchorLayoutData>();
     data->setLeft(10);
     item->setLayoutData(data);

@@ -1,26 +1,18 @@
 #include "platform/toolkit/ProgressBar.h"
 
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
 
-namespace {
-DisplayObject* skin(qreal width, qreal height)
-{
-    auto* object = new DisplayObject;
-    object->setSize(width, height);
-    return object;
-}
-} // namespace
-
 TEST(ProgressBar, FillsItsShareOfTheInnerBox)
 {
     testkit::OffscreenStage screen;
     auto* bar = screen.add(new ProgressBar);
-    bar->setBackgroundSkin(skin(200, 10));
-    auto* fill = skin(1, 1);
+    bar->setBackgroundSkin(testkit::box(200, 10));
+    auto* fill = testkit::box(1, 1);
     bar->setFillSkin(fill);
     bar->setPadding(2);
     bar->setValue(0.25);
@@ -47,7 +39,7 @@ TEST(ProgressBar, VerticalBarFillsFromTheBottom)
     auto* bar = screen.add(new ProgressBar);
     bar->setDirection(Qt::Vertical);
     bar->setSize(10, 100);
-    auto* fill = skin(1, 1);
+    auto* fill = testkit::box(1, 1);
     bar->setFillSkin(fill);
     bar->setValue(0.3);
     screen.validate();

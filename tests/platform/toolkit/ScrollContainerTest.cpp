@@ -6,6 +6,7 @@
 
 #include "support/HandClock.h"
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
 #include "support/TouchInput.h"
 
 #include <QApplication>
@@ -17,13 +18,6 @@ using namespace platform;
 using testkit::OffscreenStage;
 
 namespace {
-
-Texture white()
-{
-    QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return Texture::fromImage(image, 2);
-}
 
 // A 360 x 300 list of twenty 60 point rows at the top of the stage.
 struct RowList
@@ -37,7 +31,7 @@ struct RowList
         list->setSize(360, 300);
         list->setPos(0, 100);
         for (int i = 0; i < 20; ++i) {
-            auto* row = new Image(white());
+            auto* row = new Image(testkit::solidTexture());
             row->setHeight(60);
             row->setColor(i % 2 ? 0x3366cc : 0xcc6633);
             new TapRecognizer(row);
@@ -181,7 +175,7 @@ TEST(ScrollContainer, NestedScrollersTakeTheDragsOfTheirOwnDirection)
     strip->setLayout(std::make_shared<HorizontalLayout>());
     strip->setHeight(60);
     for (int i = 0; i < 10; ++i) {
-        auto* tile = new Image(white());
+        auto* tile = new Image(testkit::solidTexture());
         tile->setSize(100, 60);
         strip->addChild(tile);
     }

@@ -168,21 +168,18 @@ private:
 
 QSizeF AnchorLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds& bounds)
 {
-    for (auto* item : items)
-        item->validate();
-    AxisPass horizontal(items, HORIZONTAL);
-    const qreal width = isSet(bounds.explicitWidth)
-                            ? bounds.explicitWidth
-                            : fit(horizontal.measure(), bounds.minWidth, bounds.maxWidth);
-    horizontal.place(width);
-    // Widths are settled; heights that follow from them (wrapped text) are known now.
-    for (auto* item : items)
-        item->validate();
-    AxisPass vertical(items, VERTICAL);
-    const qreal height = isSet(bounds.explicitHeight)
-                             ? bounds.explicitHeight
-                             : fit(vertical.measure(), bounds.minHeight, bounds.maxHeight);
-    vertical.place(height);
+    auto pass = [&items](const Axis& axis, qreal explicitLength, qreal minimum, qreal maximum) {
+        for (auto* item : items)
+            item->validate();
+        AxisPass axisPass(items, axis);
+        const qreal length =
+            isSet(explicitLength) ? explicitLength : fit(axisPass.measure(), minimum, maximum);
+        axisPass.place(length);
+        return length;
+    };
+    // Widths first: the heights that follow from them (wrapped text) are known afterwards.
+    const qreal width = pass(HORIZONTAL, bounds.explicitWidth, bounds.minWidth, bounds.maxWidth);
+    const qreal height = pass(VERTICAL, bounds.explicitHeight, bounds.minHeight, bounds.maxHeight);
     return QSizeF(width, height);
 }
 
