@@ -30,6 +30,16 @@ void AppTheme::setColors(const QJsonObject& colors)
     state().colors = colors;
 }
 
+quint32 AppTheme::color(const QString& key)
+{
+    const QString text = colors().value(key).toString().trimmed();
+    bool ok = false;
+    const quint32 value = text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive)
+                              ? text.mid(2).toUInt(&ok, 16)
+                              : text.toUInt(&ok, 10);
+    return ok ? value : 0;
+}
+
 int AppTheme::version()
 {
     return state().version;

@@ -15,6 +15,10 @@ public:
     static const QJsonObject& colors();
     static void setColors(const QJsonObject& colors);
 
+    // The key's colour as a number: "0x" and hexadecimal digits, or a decimal text; any
+    // other text, a list and a missing key give 0 (black).
+    static quint32 color(const QString& key);
+
     static int version();
     static void setVersion(int version);
 

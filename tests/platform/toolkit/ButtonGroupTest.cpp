@@ -1,0 +1,73 @@
+#include "platform/toolkit/ButtonGroup.h"
+
+#include "support/OffscreenStage.h"
+#include "support/TouchInput.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QVariantList entries(int count)
+{
+    QVariantList list;
+    for (int i = 0; i < count; ++i)
+        list.append(QVariantMap{{"label", QStringLiteral("B%1").arg(i)}, {"id", i}});
+    return list;
+}
+
+} // namespace
+
+TEST(ButtonGroup, NamesEveryButtonAndTheLastOneOfSeveralApart)
+{
+    const struct
+    {
+        int count;
+        QStringList names;
+    } cases[] = {
+        {3, {"gray", "gray", "primary"}},
+        {2, {"gray", "primary"}},
+        {1, {"gray"}},
+    };
+    for (const auto& c : cases) {
+        testkit::OffscreenStage screen;
+        auto* group = screen.add(new ButtonGroup);
+        group->setCustomButtonStyleName(QStringLiteral("gray"));
+        group->setCustomLastButtonStyleName(QStringLiteral("primary"));
+        group->setDataProvider(entries(c.count));
+        screen.validate();
+        QStringList names;
+        for (int i = 0; i < group->numButtons(); ++i)
+            names.append(group->buttonAt(i)->styleNames());
+        EXPECT_EQ(names, c.names) << c.count;
+    }
+}
+
+TEST(ButtonGroup, ButtonsFollowTheEntriesAndReportTheTappedOne)
+{
+    testkit::OffscreenStage screen;
+    auto* group = screen.add(new ButtonGroup);
+    group->setDirection(Qt::Horizontal);
+    group->setDistributeButtonSizes(true);
+    group->setGap(16);
+    group->setPadding(16);
+    group->setSize(360, 72);
+    group->setDataProvider(entries(2));
+    screen.validate();
+    ASSERT_EQ(group->numButtons(), 2);
+    EXPECT_EQ(group->buttonAt(0)->label(), "B0");
+    EXPECT_EQ(group->buttonAt(0)->styleNames(), QStringList{ButtonGroup::DEFAULT_CHILD_STYLE_NAME_BUTTON});
+    EXPECT_EQ(group->buttonAt(0)->bounds(), QRectF(16, 16, 156, 40));
+    EXPECT_EQ(group->buttonAt(1)->bounds(), QRectF(188, 16, 156, 40));
+
+    QVariant reported;
+    group->addEventListener(Event::TRIGGERED, group, [&reported](Event& event) { reported = event.data(); });
+    testkit::tap(group->buttonAt(1));
+    EXPECT_EQ(reported.toMap().value("id"), 1);
+
+    group->setDataProvider(entries(3));
+    screen.validate();
+    EXPECT_EQ(group->numButtons(), 3);
+    EXPECT_EQ(group->numRawChildren(), 3) << "the old buttons are gone";
+}
