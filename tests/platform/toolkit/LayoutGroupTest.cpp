@@ -1,4 +1,5 @@
 #include "platform/toolkit/LayoutGroup.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Tween.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
@@ -102,4 +103,49 @@ TEST(LayoutGroup, WrappedLabelInAJustifiedColumnGrowsTheColumn)
     screen.validate();
     EXPECT_EQ(group->height(), text->height()) << "the column follows its item's new size";
     EXPECT_LT(group->height(), 20);
+}
+
+TEST(LayoutGroup, CardOfAnchoredLabelsMeasuresAroundItsWrappedText)
+{
+    OffscreenStage screen;
+    screen.stage().setColor(QColor(0xeeeeee));
+    auto* card = screen.add(new LayoutGroup);
+    card->setLayout(std::make_shared<AnchorLayout>());
+    card->setPos(16, 16);
+    card->setWidth(328);
+    auto* skin = new Image(testkit::solidTexture());
+    card->setBackgroundSkin(skin);
+    card->setDropShadow(DropShadow{.distance = 2, .alpha = 0.3, .blur = 1});
+
+    TextFormat titleFormat;
+    titleFormat.size = 20;
+    titleFormat.bold = true;
+    auto* title = new Label("Margherita");
+    title->setTextFormat(titleFormat);
+    title->setLayoutData(std::make_shared<AnchorLayoutData>(16, 16, AnchorLayoutData::NONE, 16));
+    card->addChild(title);
+
+    auto* text =
+        new Label("Tomato sauce, mozzarella and fresh basil on a thin crust, baked in a stone oven.");
+    text->setWordWrap(true);
+    auto textData = std::make_shared<AnchorLayoutData>(8, 16, 16, 16);
+    textData->setTopAnchorDisplayObject(title);
+    text->setLayoutData(textData);
+    card->addChild(text);
+
+    TextFormat priceFormat;
+    priceFormat.color = 0xd32f2f;
+    auto* price = new Label("12.50");
+    price->setTextFormat(priceFormat);
+    price->setLayoutData(std::make_shared<AnchorLayoutData>(16, 16));
+    card->addChild(price);
+    screen.validate();
+    screen.savePng("layout-card");
+
+    EXPECT_EQ(title->width(), 296);
+    EXPECT_EQ(text->y(), 16 + title->height() + 8);
+    EXPECT_GT(text->height(), 2 * title->height() / 1.5) << "the description wraps";
+    EXPECT_EQ(card->height(), text->y() + text->height() + 16);
+    EXPECT_EQ(price->x() + price->width(), 328 - 16);
+    EXPECT_EQ(skin->size(), card->size());
 }
