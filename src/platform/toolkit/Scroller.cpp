@@ -283,11 +283,8 @@ void Scroller::release()
     const QPointF inside = clamped(mPosition);
     const qreal fastest = std::max(std::abs(speed.x()), std::abs(speed.y()));
     if (inside != mPosition || fastest < SLOWEST_GLIDE) {
-        // Back from beyond an edge, or a drag that ends at rest.
-        if (inside != mPosition)
-            glideTo(glideTarget(inside, {}), ELASTIC_RETURN_SECONDS);
-        else
-            endScrolling();
+        // Back from beyond an edge, or a drag that ends at rest; a pager still goes to a page.
+        glideTo(clamped(glideTarget(inside, {})), ELASTIC_RETURN_SECONDS);
         return;
     }
     // The speed falls by the rate each millisecond: the glide lasts until it is below the

@@ -1,0 +1,18 @@
+#include "platform/toolkit/layouts/TiledRowsLayout.h"
+
+#include "platform/toolkit/layouts/ItemPlacement.h"
+
+namespace platform {
+
+void TiledRowsLayout::setGap(qreal gap)
+{
+    setHorizontalGap(gap);
+    setVerticalGap(gap);
+}
+
+QSizeF TiledRowsLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds& bounds)
+{
+    return ItemPlacement::layoutItems(this, items, bounds);
+}
+
+} // namespace platform

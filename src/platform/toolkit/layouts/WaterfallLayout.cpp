@@ -1,0 +1,18 @@
+#include "platform/toolkit/layouts/WaterfallLayout.h"
+
+#include "platform/toolkit/layouts/ItemPlacement.h"
+
+namespace platform {
+
+void WaterfallLayout::setGap(qreal gap)
+{
+    setHorizontalGap(gap);
+    setVerticalGap(gap);
+}
+
+QSizeF WaterfallLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds& bounds)
+{
+    return ItemPlacement::layoutItems(this, items, bounds);
+}
+
+} // namespace platform
