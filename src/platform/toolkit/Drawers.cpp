@@ -3,20 +3,11 @@
 #include "platform/engine/TouchEvent.h"
 #include "platform/engine/Tween.h"
 #include "platform/toolkit/DeviceKeyHandlers.h"
-#include "platform/toolkit/NavigatorArea.h"
+#include "platform/toolkit/FillingSize.h"
 #include "platform/toolkit/Quad.h"
 #include "platform/toolkit/StackScreenNavigator.h"
 
 namespace platform {
-
-namespace {
-DisplayObject* clearOverlay()
-{
-    auto* quad = new Quad(1, 1, 0x000000);
-    quad->setAlpha(0);
-    return quad;
-}
-} // namespace
 
 StyleProviderSlot& Drawers::globalStyleProvider()
 {
@@ -27,7 +18,7 @@ StyleProviderSlot& Drawers::globalStyleProvider()
 Drawers::Drawers() : mKeys(new DeviceKeyHandlers(this))
 {
     addEventListener(Event::TOUCH, this, &Drawers::touchHandler);
-    setOverlaySkin(clearOverlay());
+    setOverlaySkin(Quad::veil());
 }
 
 void Drawers::setContent(DisplayObject* content)
@@ -103,7 +94,7 @@ void Drawers::setLeftDrawerPosition(qreal position)
 
 void Drawers::restyle()
 {
-    setOverlaySkin(clearOverlay());
+    setOverlaySkin(Quad::veil());
     if (StyleProvider* provider = styleProvider())
         provider->applyStyles(this);
 }
@@ -143,49 +134,32 @@ void Drawers::touchHandler(TouchEvent& event)
 {
     if (!mLeftDrawer)
         return;
-    const Touch& touch = event.touch();
-    if (event.claimedBy() && event.claimedBy() != this) {
-        if (mDrag.isTracking(touch.id) && !mDrag.isDragging())
+    const bool onEdge = mapFromScene(event.touch().position).x() <= OPEN_GESTURE_EDGE;
+    const bool canBegin = mOpen || (mOpenGesture == OpenGesture::DragContentEdge && onEdge);
+    switch (mDrag.handle(event, canBegin)) {
+    case HorizontalDrag::Step::Started:
+        // Only a drag that moves the drawer the way it can go.
+        if ((mDrag.offset() < 0) != mOpen) {
             mDrag.reset();
-        return;
-    }
-    switch (touch.phase) {
-    case TouchPhase::Began: {
-        if (mDrag.isTracking())
             return;
-        const bool onEdge = mapFromScene(touch.position).x() <= OPEN_GESTURE_EDGE;
-        if (mOpen || (mOpenGesture == OpenGesture::DragContentEdge && onEdge))
-            mDrag.begin(touch);
-        break;
-    }
-    case TouchPhase::Moved:
-        if (!mDrag.isTracking(touch.id))
-            return;
-        if (mDrag.follow(touch)) {
-            // Only a drag that moves the drawer the way it can go.
-            if ((mDrag.offset() < 0) != mOpen) {
-                mDrag.reset();
-                return;
-            }
-            event.claim(this);
-            mAnimation.cancel();
-            mPositionAtDragStart = mPosition;
-            dispatchEventWith(BEGIN_INTERACTION);
         }
-        if (mDrag.isDragging())
-            dragTo(mDrag.offset());
+        event.claim(this);
+        mAnimation.cancel();
+        mPositionAtDragStart = mPosition;
+        dispatchEventWith(BEGIN_INTERACTION);
+        dragTo(mDrag.offset());
         break;
-    case TouchPhase::Ended:
-        if (!mDrag.isTracking(touch.id))
-            return;
-        mDrag.follow(touch);
-        if (mDrag.isDragging()) {
-            release();
-        } else if (mOpen && event.target() == mOverlaySkin) {
-            mDrag.reset();
+    case HorizontalDrag::Step::Moved:
+        dragTo(mDrag.offset());
+        break;
+    case HorizontalDrag::Step::Released:
+        release();
+        break;
+    case HorizontalDrag::Step::Tapped:
+        if (mOpen && event.target() == mOverlaySkin)
             setLeftDrawerOpen(false);
-        }
-        mDrag.reset();
+        break;
+    case HorizontalDrag::Step::None:
         break;
     }
 }

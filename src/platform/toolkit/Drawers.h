@@ -58,7 +58,7 @@ public:
     void setToggleDuration(double seconds) { mToggleDuration = seconds; }
 
     // Lies over the content while the drawer is open or moving, at its own alpha when the
-    // drawer is fully open. By default a clear quad.
+    // drawer is fully open. By default a clear veil (Quad::veil).
     DisplayObject* overlaySkin() const { return mOverlaySkin; }
     void setOverlaySkin(DisplayObject* skin);
 

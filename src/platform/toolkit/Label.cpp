@@ -24,6 +24,14 @@ Label::Label(const QString& text) : mText(text)
     setFlag(ItemHasNoContents, false);
 }
 
+void Label::setBackgroundSkin(DisplayObject* skin)
+{
+    replaceSkin(mBackgroundSkin, skin);
+    // A child is drawn over its parent's own painting, and the text is the label's own.
+    if (skin)
+        skin->setFlag(ItemStacksBehindParent);
+}
+
 void Label::setText(const QString& text)
 {
     if (text == mText && text.isNull() == mText.isNull())

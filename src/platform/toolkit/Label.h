@@ -28,7 +28,8 @@ public:
     void setWordWrap(bool wrap);
 
     DisplayObject* backgroundSkin() const { return mBackgroundSkin; }
-    void setBackgroundSkin(DisplayObject* skin) { replaceSkin(mBackgroundSkin, skin); }
+    // Drawn behind the label's own text.
+    void setBackgroundSkin(DisplayObject* skin);
 
     // Where the text is drawn, in the label's points.
     const QRectF& textRect() const { return mTextRect; }

@@ -2,16 +2,9 @@
 
 #include "platform/engine/Stage.h"
 #include "platform/toolkit/Quad.h"
+#include "platform/toolkit/ToolkitDefaults.h"
 
 namespace platform {
-
-namespace {
-PopUpManager::OverlayFactory& defaultFactory()
-{
-    static PopUpManager::OverlayFactory factory;
-    return factory;
-}
-} // namespace
 
 PopUpManager* PopUpManager::forStage(Stage* stage)
 {
@@ -36,18 +29,11 @@ PopUpManager::PopUpManager(Stage* stage)
     fitToStage();
 }
 
-void PopUpManager::setDefaultOverlayFactory(OverlayFactory factory)
-{
-    defaultFactory() = std::move(factory);
-}
-
 DisplayObject* PopUpManager::makeDefaultOverlay()
 {
-    if (defaultFactory())
-        return defaultFactory()();
-    auto* quad = new Quad(1, 1, 0x000000);
-    quad->setAlpha(0);
-    return quad;
+    if (const auto& factory = ToolkitDefaults::popUpOverlayFactory())
+        return factory();
+    return Quad::veil();
 }
 
 DisplayObject* PopUpManager::addPopUp(DisplayObject* popUp, bool isModal, bool isCentered,

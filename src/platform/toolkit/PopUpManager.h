@@ -25,9 +25,8 @@ public:
     // The layer of the stage made last (Stage::current()).
     static PopUpManager* current();
 
-    // The overlay of modal pop-ups that bring none of their own; the theme sets it. Without
-    // one, a clear quad.
-    static void setDefaultOverlayFactory(OverlayFactory factory);
+    // The overlay of modal pop-ups that bring none of their own: the theme's
+    // (ToolkitDefaults::popUpOverlayFactory), else a clear veil (Quad::veil).
     static DisplayObject* makeDefaultOverlay();
 
     DisplayObject* addPopUp(DisplayObject* popUp, bool isModal = true, bool isCentered = true,

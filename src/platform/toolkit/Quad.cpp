@@ -20,4 +20,11 @@ Quad::Quad(qreal width, qreal height, QRgb color) : Image(white())
     setColor(color);
 }
 
+Quad* Quad::veil()
+{
+    auto* quad = new Quad(1, 1, 0x000000);
+    quad->setAlpha(0);
+    return quad;
+}
+
 } // namespace platform

@@ -11,6 +11,9 @@ class Quad : public Image
     Q_OBJECT
 public:
     explicit Quad(qreal width = 1, qreal height = 1, QRgb color = 0xffffff);
+
+    // A black quad at alpha 0: a veil that swallows touches and can be faded in.
+    static Quad* veil();
 };
 
 } // namespace platform

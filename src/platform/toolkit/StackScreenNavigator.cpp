@@ -1,6 +1,6 @@
 #include "platform/toolkit/StackScreenNavigator.h"
 
-#include "platform/toolkit/NavigatorArea.h"
+#include "platform/toolkit/FillingSize.h"
 #include "platform/toolkit/TransitionRun.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/toolkit/TabNavigator.h"
 
 #include "platform/engine/TouchEvent.h"
-#include "platform/toolkit/NavigatorArea.h"
+#include "platform/toolkit/FillingSize.h"
 #include "platform/toolkit/TransitionRun.h"
 
 namespace platform {
@@ -167,44 +167,30 @@ void TabNavigator::finishTransition()
 
 void TabNavigator::touchHandler(TouchEvent& event)
 {
-    const Touch& touch = event.touch();
-    if (event.claimedBy() && event.claimedBy() != this) {
-        if (mDrag.isTracking(touch.id) && !mDrag.isDragging())
+    const bool canBegin = mSwipeEnabled && mPages.size() > 1 && !mActiveId.isEmpty();
+    if (canBegin && event.phase() == TouchPhase::Began && mTransition && mTransition->isAnimating())
+        mTransition->finishNow();
+    switch (mDrag.handle(event, canBegin)) {
+    case HorizontalDrag::Step::Started: {
+        // Only towards a neighbour; otherwise the touch is left to whoever wants it.
+        const int index = selectedIndex();
+        if (mDrag.offset() < 0 ? index + 1 >= mPages.size() : index <= 0) {
             mDrag.reset();
-        return;
-    }
-    switch (touch.phase) {
-    case TouchPhase::Began:
-        if (!mSwipeEnabled || mDrag.isTracking() || mPages.size() < 2 || mActiveId.isEmpty())
             return;
-        if (mTransition && mTransition->isAnimating())
-            mTransition->finishNow();
-        mDrag.begin(touch);
-        break;
-    case TouchPhase::Moved:
-        if (!mDrag.isTracking(touch.id))
-            return;
-        if (mDrag.follow(touch)) {
-            // Only towards a neighbour; otherwise the touch is left to whoever wants it.
-            const int index = selectedIndex();
-            const bool towardsNeighbour = mDrag.offset() < 0 ? index + 1 < mPages.size() : index > 0;
-            if (!towardsNeighbour) {
-                mDrag.reset();
-                return;
-            }
-            event.claim(this);
-            dispatchEventWith(DRAG_START);
         }
-        if (mDrag.isDragging())
-            dragTo(mDrag.offset());
+        event.claim(this);
+        dispatchEventWith(DRAG_START);
+        dragTo(mDrag.offset());
         break;
-    case TouchPhase::Ended:
-        if (!mDrag.isTracking(touch.id))
-            return;
-        mDrag.follow(touch);
-        if (mDrag.isDragging())
-            release();
-        mDrag.reset();
+    }
+    case HorizontalDrag::Step::Moved:
+        dragTo(mDrag.offset());
+        break;
+    case HorizontalDrag::Step::Released:
+        release();
+        break;
+    case HorizontalDrag::Step::Tapped:
+    case HorizontalDrag::Step::None:
         break;
     }
 }

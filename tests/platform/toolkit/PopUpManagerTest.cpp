@@ -2,6 +2,7 @@
 #include "platform/engine/TapRecognizer.h"
 #include "platform/toolkit/Control.h"
 #include "platform/toolkit/Quad.h"
+#include "platform/toolkit/ToolkitDefaults.h"
 
 #include "support/OffscreenStage.h"
 #include "support/TouchInput.h"
@@ -122,14 +123,14 @@ TEST(PopUpManager, OverlaysComeFromThePopUpOrTheDefaultFactory)
     EXPECT_EQ(layer->overlayOf(dialog), own);
 
     int made = 0;
-    PopUpManager::setDefaultOverlayFactory([&made] {
+    ToolkitDefaults::popUpOverlayFactory() = [&made] {
         ++made;
         return new Quad(1, 1, 0x222222);
-    });
+    };
     auto* plain = layer->addPopUp(new Dialog(10, 10));
     EXPECT_EQ(made, 1);
     EXPECT_EQ(static_cast<Quad*>(layer->overlayOf(plain))->color(), 0x222222u);
-    PopUpManager::setDefaultOverlayFactory({});
+    ToolkitDefaults::reset();
 }
 
 TEST(PopUpManager, TheLayerStaysAboveWhatIsAddedToTheStageLater)
