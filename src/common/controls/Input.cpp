@@ -1,20 +1,18 @@
 #include "common/controls/Input.h"
 
+#include "common/controls/FocusOut.h"
 #include "common/controls/extended/ExtTextInput.h"
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
 #include "common/utils/Device.h"
 #include "platform/engine/DelayedCall.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/Stage.h"
 #include "platform/engine/TapRecognizer.h"
 #include "platform/engine/Tween.h"
-#include "platform/toolkit/FocusManager.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/NativeTextEditor.h"
+#include "platform/toolkit/Restyle.h"
 #include "platform/toolkit/ToolkitDefaults.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
-
-#include <QGraphicsScene>
 
 namespace common {
 
@@ -134,12 +132,7 @@ void Input::setDisplayAsPassword(bool password)
 
 void Input::focusOut()
 {
-    if (FocusManager* manager = FocusManager::forStage(stage()))
-        manager->clearFocus();
-    if (mInput)
-        mInput->clearFocus();
-    if (Stage* stage = this->stage())
-        stage->graphicsScene()->setFocusItem(nullptr);
+    common::focusOut(mInput);
 }
 
 void Input::initialize()
@@ -305,15 +298,6 @@ void Input::floatPrompt(bool floated)
             mPhone->setIncludeInLayout(true);
         });
     }
-}
-
-void Input::restyle(Control* control, const QString& styleName)
-{
-    if (control->styleNames() == QStringList{styleName})
-        return;
-    control->setStyleName(styleName);
-    if (StyleProvider* provider = control->styleProvider(); provider && control->isInitialized())
-        provider->applyStyles(control);
 }
 
 } // namespace common

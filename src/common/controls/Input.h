@@ -97,7 +97,6 @@ private:
     void applyError();
     void applyPhone();
     void applySelectable();
-    void restyle(platform::Control* control, const QString& styleName);
     platform::AnchorLayoutData* anchors(const platform::DisplayObject* part) const;
 
     platform::NativeTextEditor* mPhone = nullptr;
