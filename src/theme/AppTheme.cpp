@@ -2,6 +2,8 @@
 
 #include "theme/AppJson.h"
 
+#include <QJsonArray>
+
 namespace app {
 
 namespace {
@@ -18,6 +20,16 @@ State& state()
     return instance;
 }
 
+quint32 toColor(const QJsonValue& value)
+{
+    const QString text = value.toString().trimmed();
+    bool ok = false;
+    const quint32 color = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                              ? text.mid(2).toUInt(&ok, 16)
+                              : text.toUInt(&ok, 10);
+    return ok ? color : 0;
+}
+
 } // namespace
 
 const QJsonObject& AppTheme::colors()
@@ -32,12 +44,12 @@ void AppTheme::setColors(const QJsonObject& colors)
 
 quint32 AppTheme::color(const QString& key)
 {
-    const QString text = colors().value(key).toString().trimmed();
-    bool ok = false;
-    const quint32 value = text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive)
-                              ? text.mid(2).toUInt(&ok, 16)
-                              : text.toUInt(&ok, 10);
-    return ok ? value : 0;
+    return toColor(colors().value(key));
+}
+
+quint32 AppTheme::color(const QString& key, int index)
+{
+    return toColor(colors().value(key).toArray().at(index));
 }
 
 int AppTheme::version()

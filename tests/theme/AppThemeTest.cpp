@@ -65,3 +65,40 @@ TEST_F(AppThemeTest, AThemeReplacesTheTableWhole)
     EXPECT_EQ(AppTheme::getColorForHtml(ColorName::primary), "#bd2e21");
     EXPECT_EQ(AppTheme::version(), 38);
 }
+
+TEST_F(AppThemeTest, ColoursAsNumbers)
+{
+    AppTheme::setColors({{"hex", "0xbd2e21"},
+                         {"upper", "0XBD2E21"},
+                         {"decimal", "12398113"},
+                         {"bare", "bd2e21"},
+                         {"web", "#bd2e21"},
+                         {"empty", ""},
+                         {"word", "red"},
+                         {"number", 12398113},
+                         {"list", QJsonArray({"0x111111", "oops"})}});
+    struct Row
+    {
+        const char* key;
+        quint32 color;
+    };
+    const Row table[] = {
+        {"hex", 12398113}, {"upper", 12398113}, {"decimal", 12398113}, {"bare", 0}, {"web", 0},
+        {"empty", 0},      {"word", 0},         {"number", 0},         {"list", 0}, {"missing", 0},
+    };
+    for (const Row& row : table)
+        EXPECT_EQ(AppTheme::color(row.key), row.color) << row.key;
+    EXPECT_EQ(AppTheme::color("list", 0), 0x111111u);
+    EXPECT_EQ(AppTheme::color("list", 1), 0u) << "unreadable entry";
+    EXPECT_EQ(AppTheme::color("list", 2), 0u) << "past the end";
+    EXPECT_EQ(AppTheme::color("hex", 0), 0u) << "not a list";
+    EXPECT_EQ(AppTheme::color("missing", 0), 0u);
+}
+
+TEST_F(AppThemeTest, BuiltInColoursAsNumbers)
+{
+    EXPECT_EQ(AppTheme::color(ColorName::primary), 12398113u);
+    EXPECT_EQ(AppTheme::color(ColorName::black), 1447446u);
+    EXPECT_EQ(AppTheme::color(ColorName::news_status, 2), 0xbe1522u);
+    EXPECT_EQ(AppTheme::color(ColorName::statusbar_font), 0u) << "not greater than 0: the dark status bar";
+}

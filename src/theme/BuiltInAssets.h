@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace app {
+
+// The pictures and fonts compiled into the app: the built-in theme bundle's atlas and
+// background, and what the app carries besides any theme (busy-indicator frames, splash,
+// map attribution, the three faces of Roboto). Each call reads the resource anew.
+class BuiltInAssets
+{
+public:
+    BuiltInAssets() = delete;
+
+    static QImage atlasPicture();
+    static QByteArray atlasDescription();
+    static QImage background();
+
+    static QImage loaderPicture();
+    static QByteArray loaderDescription();
+    static QImage splash();
+    static QImage mapAttribution();
+
+    // Makes Roboto regular, bold and italic known to the font system, once; false when a
+    // face could not be installed.
+    static bool installFonts();
+};
+
+} // namespace app
