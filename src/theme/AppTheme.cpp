@@ -1,6 +1,12 @@
 #include "theme/AppTheme.h"
 
+#include "common/theme/ThemeLoaderModel.h"
+#include "controls/animation/TabBarSelectionAnimationManager.h"
+#include "platform/engine/Stage.h"
 #include "theme/AppJson.h"
+#include "theme/Assets.h"
+#include "theme/BuiltInAssets.h"
+#include "theme/ColorName.h"
 
 #include <QJsonArray>
 
@@ -8,10 +14,17 @@ namespace app {
 
 namespace {
 
+// Two picture pixels per point.
+constexpr qreal ATLAS_SCALE = 2;
+const QRectF TAB_BORDER_GRID(1, 1, 1, 1);
+
 struct State
 {
     QJsonObject colors = AppJson::data().value(QStringLiteral("colors")).toObject();
     int version = AppJson::version();
+    QImage atlasBitmapData;
+    QByteArray atlasXml;
+    QImage backgroundBitmapData;
 };
 
 State& state()
@@ -28,6 +41,24 @@ quint32 toColor(const QJsonValue& value)
                               ? text.mid(2).toUInt(&ok, 16)
                               : text.toUInt(&ok, 10);
     return ok ? color : 0;
+}
+
+// The kit's colours from the colour table.
+platform::KitColors kitColors()
+{
+    platform::KitColors kit;
+    kit.lightUI = AppTheme::color(ColorName::white);
+    kit.backgroundLight = AppTheme::color(ColorName::gray_light);
+    kit.lightUIDisabled = AppTheme::color(ColorName::gray_light);
+    kit.darkUI = AppTheme::color(ColorName::gray);
+    kit.darkUIDisabled = AppTheme::color(ColorName::gray_dark);
+    kit.extraDarkUI = AppTheme::color(ColorName::black);
+    kit.primaryLight = AppTheme::color(ColorName::primary_light);
+    kit.primary = AppTheme::color(ColorName::primary);
+    kit.primaryDark = AppTheme::color(ColorName::primary_dark);
+    kit.accent = AppTheme::color(ColorName::accent);
+    kit.accentLight = AppTheme::color(ColorName::accent_light);
+    return kit;
 }
 
 } // namespace
@@ -71,9 +102,102 @@ QString AppTheme::getColorForHtml(const QString& key)
     return color;
 }
 
+const QImage& AppTheme::atlasBitmapData()
+{
+    return state().atlasBitmapData;
+}
+
+const QByteArray& AppTheme::atlasXml()
+{
+    return state().atlasXml;
+}
+
+const QImage& AppTheme::backgroundBitmapData()
+{
+    return state().backgroundBitmapData;
+}
+
 void AppTheme::reset()
 {
     state() = State();
+}
+
+AppTheme::AppTheme()
+{
+    State& s = state();
+    s.atlasBitmapData = BuiltInAssets::atlasPicture();
+    s.backgroundBitmapData = BuiltInAssets::background();
+    s.atlasXml = BuiltInAssets::atlasDescription();
+    initialize();
+}
+
+AppTheme::AppTheme(const common::ThemeLoaderModel& data)
+{
+    State& s = state();
+    // A theme object without a colour table leaves every colour missing: black.
+    s.colors = data.theme ? data.theme->value(QStringLiteral("colors")).toObject() : QJsonObject();
+    s.version = data.version;
+    s.atlasBitmapData = data.bitmap;
+    s.backgroundBitmapData = data.background;
+    s.atlasXml = data.xml;
+    initialize();
+}
+
+AppTheme::~AppTheme()
+{
+    dispose();
+}
+
+void AppTheme::initialize()
+{
+    BuiltInAssets::installFonts();
+    // The kit builds its formats and styles from its colours: they come first.
+    BaseTheme::setColors(kitColors());
+    initializeTextureAtlas();
+    Assets::setBackgroundBitmapData(backgroundBitmapData());
+    Assets::init(atlas());
+    BaseTheme::initialize();
+}
+
+void AppTheme::initializeTextureAtlas()
+{
+    const platform::Texture texture = platform::Texture::fromImage(atlasBitmapData(), ATLAS_SCALE);
+    setAtlas(platform::TextureAtlas(texture, atlasXml()));
+}
+
+void AppTheme::initializeTextures()
+{
+    BaseTheme::initializeTextures();
+    // Buttons, action buttons and list items ripple in the light picture.
+    ripples().setBasePicture(textures().rippleLight);
+    TabBarSelectionAnimationManager::tabBorderTexture() = atlas().texture(QStringLiteral("tab-border"));
+    TabBarSelectionAnimationManager::borderScale9Grid() = TAB_BORDER_GRID;
+}
+
+void AppTheme::initializeStage()
+{
+    // In place of the kit's light background.
+    if (platform::Stage* stage = platform::Stage::current())
+        stage->setColor(QColor::fromRgb(color(ColorName::black)));
+}
+
+void AppTheme::initializeStyleProviders()
+{
+    // The kit's registrations stay in force for every class and name the app leaves alone.
+    BaseTheme::initializeStyleProviders();
+    registerButtonStyles();
+    registerLabelStyles();
+    registerBarAndFieldStyles();
+}
+
+void AppTheme::dispose()
+{
+    if (mDisposed)
+        return;
+    mDisposed = true;
+    mFontCache.clear();
+    TabBarSelectionAnimationManager::dispose();
+    BaseTheme::dispose();
 }
 
 } // namespace app

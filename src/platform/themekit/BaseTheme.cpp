@@ -106,6 +106,10 @@ void BaseTheme::initializeStyleProviders()
 
 void BaseTheme::dispose()
 {
+    // Once only: a theme destroyed after its successor was built must not undo the successor's defaults.
+    if (mDisposed)
+        return;
+    mDisposed = true;
     mRipples.dispose();
     mAtlas.dispose();
     mRegistry.dispose();

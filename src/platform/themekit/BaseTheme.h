@@ -35,6 +35,7 @@ public:
 
     // Runs the six initialisation steps.
     virtual void initialize();
+    // Runs once; later calls (the destructor's among them) do nothing.
     virtual void dispose();
 
     const KitColors& colors() const { return mColors; }
@@ -102,6 +103,7 @@ private:
     KitTextures mTextures;
     Ripples mRipples;
     StyleProviderRegistry mRegistry;
+    bool mDisposed = false;
 };
 
 } // namespace platform
