@@ -163,6 +163,8 @@ private:
                                const platform::Texture& down, const platform::Texture& disabled);
     void setQuietButtonStyles(platform::Button* button, const platform::Texture& down, const QSizeF& skinSize,
                               bool minimumSkin);
+    void setQuietTextButtonStyles(platform::Button* button, const platform::Texture& down, qreal iconScale,
+                                  platform::RippleKind ripple);
     void setAppbarButtonStyles(platform::Button* button);
     void setCheckIconStyles(platform::Check* check, const platform::Texture (&icons)[6]);
 

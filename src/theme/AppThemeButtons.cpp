@@ -195,32 +195,30 @@ void AppTheme::setQuietButtonStyles(Button* button, const Texture& down, const Q
     button->setDefaultSkin(background);
 }
 
-void AppTheme::setButtonGrayQuietStyles(Button* button)
+// The text buttons of dialogs and rows: 40 high, label and icon pushed apart.
+void AppTheme::setQuietTextButtonStyles(Button* button, const Texture& down, qreal iconScale,
+                                        RippleKind ripple)
 {
-    setQuietButtonStyles(button, Assets::buttonGrayQuietDownTexture, QSizeF(37, 40), false);
+    setQuietButtonStyles(button, down, QSizeF(37, 40), false);
     button->setHeight(HEIGHT_BUTTON_QUIET);
     button->setMinWidth(MIN_WIDTH_BUTTON);
     setWidestGap(button);
     setSidePaddings(button, 8, 8);
     if (const platform::TextFormat* font = ownFontStyle(button))
         button->setTextFormat(*font);
-    button->setIconScale(1);
+    button->setIconScale(iconScale);
     button->setIconTint(color(ColorName::primary));
-    addRipple(button, RippleKind::ListItem);
+    addRipple(button, ripple);
+}
+
+void AppTheme::setButtonGrayQuietStyles(Button* button)
+{
+    setQuietTextButtonStyles(button, Assets::buttonGrayQuietDownTexture, 1, RippleKind::ListItem);
 }
 
 void AppTheme::setButtonPrimaryQuietStyles(Button* button)
 {
-    setQuietButtonStyles(button, textures().buttonPrimaryQuietDown, QSizeF(37, 40), false);
-    button->setHeight(HEIGHT_BUTTON_QUIET);
-    button->setMinWidth(MIN_WIDTH_BUTTON);
-    setWidestGap(button);
-    setSidePaddings(button, 8, 8);
-    if (const platform::TextFormat* font = ownFontStyle(button))
-        button->setTextFormat(*font);
-    button->setIconScale(0.75);
-    button->setIconTint(color(ColorName::primary));
-    addRipple(button, RippleKind::PrimaryQuiet);
+    setQuietTextButtonStyles(button, textures().buttonPrimaryQuietDown, 0.75, RippleKind::PrimaryQuiet);
 }
 
 void AppTheme::setButtonLoayltyAddStyles(Button* button)

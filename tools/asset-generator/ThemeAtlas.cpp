@@ -41,6 +41,13 @@ constexpr char16_t ACCESS_TIME = 0xe192, ACCOUNT_BALANCE_WALLET = 0xe850, ACCOUN
                    TIMER = 0xe425, VERIFIED_USER = 0xe8e8, VPN_KEY = 0xe0da;
 } // namespace icon
 
+// A region that shows one icon.
+struct Icon
+{
+    const char* name;
+    char16_t code;
+};
+
 void glyphRegion(AtlasBuilder& atlas, const QString& name, char16_t code, const QColor& color,
                  QSizeF size = ICON)
 {
@@ -241,11 +248,6 @@ void tintedShapes(AtlasBuilder& atlas)
 // form blocks, tabs, badges).
 void tintedIcons(AtlasBuilder& atlas)
 {
-    struct Icon
-    {
-        const char* name;
-        char16_t code;
-    };
     const Icon icons[] = {
         {"appbar_back", icon::ARROW_BACK},
         {"appbar_menu", icon::MENU},
@@ -312,11 +314,6 @@ void tintedIcons(AtlasBuilder& atlas)
 // Icons shown in their own colours.
 void colouredIcons(AtlasBuilder& atlas, const Palette& c)
 {
-    struct Icon
-    {
-        const char* name;
-        char16_t code;
-    };
     const Icon primary[] = {
         {"product_description", icon::DESCRIPTION},
         {"product_weight", icon::SCALE},
