@@ -1,5 +1,6 @@
 #include "theme/AppTheme.h"
 
+#include "common/controls/ClStepper.h"
 #include "common/theme/ThemeLoaderModel.h"
 #include "controls/animation/TabBarSelectionAnimationManager.h"
 #include "platform/engine/Stage.h"
@@ -172,6 +173,9 @@ void AppTheme::initializeTextures()
     ripples().setBasePicture(textures().rippleLight);
     TabBarSelectionAnimationManager::tabBorderTexture() = atlas().texture(QStringLiteral("tab-border"));
     TabBarSelectionAnimationManager::borderScale9Grid() = TAB_BORDER_GRID;
+    // Assets were filled before this step for these.
+    common::ClStepper::minusTexture() = Assets::minusTexture;
+    common::ClStepper::plusTexture() = Assets::plusTexture;
 }
 
 void AppTheme::initializeStage()

@@ -21,8 +21,11 @@ namespace platform {
 class Button;
 class ButtonGroup;
 class Check;
+class DefaultListItemRenderer;
+class Header;
 class Label;
 class NativeTextEditor;
+class SpinnerList;
 class TabBar;
 class TextArea;
 class TextInput;
@@ -168,7 +171,11 @@ private:
     void setAppbarButtonStyles(platform::Button* button);
     void setCheckIconStyles(platform::Check* check, const platform::Texture (&icons)[6]);
 
-    // Labels, text fields and tab bars.
+    // App bars, labels, text fields, the horizontal spinner list and tab bars.
+    void setAppbarStyles(platform::Header* header);
+    void setAppbarShadowedStyles(platform::Header* header);
+    void setSpinnerListHorizontalStyles(platform::SpinnerList* list);
+    void setRendererSpinnerListHorizontalStyles(platform::DefaultListItemRenderer* cell);
     void setLabelStyle(platform::Label* label);
     void setLabelCaptionLinkStyles(platform::Label* label);
     void setLabelLargeLinkPrimaryStyles(platform::Label* label);

@@ -1,12 +1,16 @@
 #include "theme/AppTheme.h"
 
+#include "common/utils/Device.h"
 #include "controls/animation/TabBarSelectionAnimationManager.h"
 #include "controls/components/CustomBottomTab.h"
 #include "controls/components/CustomTab.h"
 #include "platform/themekit/FadeSkin.h"
+#include "platform/toolkit/DefaultListItemRenderer.h"
+#include "platform/toolkit/Header.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/NativeTextEditor.h"
 #include "platform/toolkit/SimpleScrollBar.h"
+#include "platform/toolkit/SpinnerList.h"
 #include "platform/toolkit/TabBar.h"
 #include "platform/toolkit/TextArea.h"
 #include "platform/toolkit/TextInput.h"
@@ -33,6 +37,11 @@ constexpr qreal SHADOW_ALPHA = 0.8;
 constexpr qreal SHADOW_BLUR = 2;
 constexpr qreal EDITOR_MIN_WIDTH = 20;
 const QRectF SCROLL_THUMB_GRID(1, 1, 1, 1);
+const QRectF PLAIN_GRID(1, 1, 1, 1);
+constexpr qreal APPBAR_TITLE_GAP = 8;
+const QRectF SPINNER_BACKGROUND_GRID(2, 2, 6, 6);
+const QRectF SPINNER_OVERLAY_GRID(4, 4, 2, 42);
+constexpr qreal SPINNER_CELL_WIDTH = 40;
 constexpr qreal SCROLL_THUMB_THICKNESS = 3;
 constexpr qreal SCROLL_THUMB_ALPHA = 0.35;
 
@@ -46,6 +55,14 @@ FadeSkin* fieldSkin(const Texture& up, const Texture& focused, const Texture& er
     skin->setScale9Grid(grid);
     skin->setSize(size.width(), size.height());
     return skin;
+}
+
+// A plain picture stretched along the grid.
+platform::Image* plain(const Texture& texture, const QRectF& grid)
+{
+    auto* image = new platform::Image(texture);
+    image->setScale9Grid(grid);
+    return image;
 }
 
 platform::DropShadow barShadow(qreal angle)
@@ -134,6 +151,12 @@ void AppTheme::registerBarAndFieldStyles()
         [this](platform::TextArea* area) { setTextAreaStyles(area); });
     registerStyle<platform::NativeTextEditor>(platform::TextInput::DEFAULT_CHILD_STYLE_NAME_TEXT_EDITOR,
                                               &AppTheme::setInputTextEditorStyles);
+    registerStyle<platform::Header>(STYLE_APPBAR, &AppTheme::setAppbarStyles);
+    registerStyle<platform::Header>(STYLE_APPBAR_SHADOWED, &AppTheme::setAppbarShadowedStyles);
+    registerStyle<platform::SpinnerList>(STYLE_SPINNERLIST_HORIZONTAL,
+                                         &AppTheme::setSpinnerListHorizontalStyles);
+    registerStyle<platform::DefaultListItemRenderer>(STYLE_RENDERER_SPINNERLIST_HORIZONTAL,
+                                                     &AppTheme::setRendererSpinnerListHorizontalStyles);
     registerStyle<platform::TabBar>(STYLE_TABBAR_TOP, &AppTheme::setTabbarTopStyles);
     registerStyle<platform::TabBar>(STYLE_TABBAR_BOTTOM, &AppTheme::setTabbarBottomStyles);
     registerStyle<platform::ToggleButton>(STYLE_TAB, &AppTheme::setTabTopStyles);
@@ -149,6 +172,50 @@ void AppTheme::registerBarAndFieldStyles()
     rendererDefault(RendererStyleSlots::defaultDrawerRenderer(), &AppTheme::setRendererRippleStyles);
     rendererDefault(RendererStyleSlots::deliveryRenderer(), &AppTheme::setRendererRippleStyles);
     rendererDefault(RendererStyleSlots::mainAboutGalleryRenderer(), &AppTheme::setRendererRippleStyles);
+}
+
+void AppTheme::setAppbarStyles(platform::Header* header)
+{
+    // The bar takes the colour of its picture; on iOS it reaches under the status bar.
+    const qreal height = HEIGHT_APPBAR + (common::Device::isIos() ? HEIGHT_IOS_STATUS_BAR : 0);
+    platform::Image* background = plain(textures().backgroundHeader, PLAIN_GRID);
+    background->setSize(controlSize(), height);
+    header->setBackgroundSkin(background);
+    header->setGap(0);
+    header->setPadding(0);
+    if (common::Device::isIos())
+        header->setPaddingTop(HEIGHT_IOS_STATUS_BAR);
+    header->setTitleGap(APPBAR_TITLE_GAP);
+    header->setMaxHeight(height);
+    header->setTitleAlign(platform::HorizontalAlign::Center);
+    if (const platform::TextFormat* font = getFontStyle(STYLE_LABEL_APPBAR))
+        header->setTitleFormat(*font);
+}
+
+void AppTheme::setAppbarShadowedStyles(platform::Header* header)
+{
+    setAppbarStyles(header);
+    header->setDropShadow(barShadow(0));
+}
+
+void AppTheme::setSpinnerListHorizontalStyles(platform::SpinnerList* list)
+{
+    list->setVerticalScrollPolicy(platform::ScrollPolicy::Off);
+    list->setPadding(1);
+    platform::Image* background = plain(textures().spinnerBackground, SPINNER_BACKGROUND_GRID);
+    background->setWidth(controlSize());
+    list->setBackgroundSkin(background);
+    list->setSelectionOverlaySkin(plain(textures().spinnerSelectionOverlay, SPINNER_OVERLAY_GRID));
+    list->setCustomItemRendererStyleName(STYLE_RENDERER_SPINNERLIST_HORIZONTAL);
+}
+
+void AppTheme::setRendererSpinnerListHorizontalStyles(platform::DefaultListItemRenderer* cell)
+{
+    auto* skin = new FadeSkin(Assets::quadTexture);
+    skin->setSize(SPINNER_CELL_WIDTH, HEIGHT_SPINNER_CELL);
+    cell->setDefaultSkin(skin);
+    if (const platform::TextFormat* font = getFontStyle(STYLE_LABEL_REGULAR))
+        cell->setTextFormat(*font);
 }
 
 void AppTheme::setLabelStyle(platform::Label* label)

@@ -1,5 +1,6 @@
 #include "theme/AppTheme.h"
 
+#include "common/controls/Area.h"
 #include "common/controls/Input.h"
 #include "theme/FontTable.h"
 
@@ -11,6 +12,7 @@ void AppTheme::initializeFonts()
     // The kit's own formats keep the kit's sizes; what is built from now on takes the app's.
     setFontSizes({fsCaption, fsRegular, fsLarge, fsExtra});
     common::Input::HEIGHT = HEIGHT_INPUT;
+    common::Area::HEIGHT = HEIGHT_AREA;
     mFontCache.clear();
 }
 

@@ -1,13 +1,20 @@
 #include "AppThemeStylesSupport.h"
 
+#include "common/controls/Area.h"
+#include "common/controls/ClStepper.h"
 #include "common/controls/Input.h"
 #include "common/controls/extended/ExtTextArea.h"
 #include "common/controls/extended/ExtTextInput.h"
+#include "common/utils/Device.h"
 #include "controls/components/CustomBottomTab.h"
 #include "platform/engine/DropShadowEffect.h"
 #include "platform/engine/Image.h"
+#include "platform/toolkit/DefaultListItemRenderer.h"
+#include "platform/toolkit/Header.h"
 #include "platform/toolkit/Label.h"
+#include "platform/toolkit/ListCollection.h"
 #include "platform/toolkit/NativeTextEditor.h"
+#include "platform/toolkit/SpinnerList.h"
 #include "platform/toolkit/TabBar.h"
 #include "theme/Assets.h"
 #include "theme/ColorName.h"
@@ -153,4 +160,70 @@ TEST_F(AppThemeBarsTest, TabBarsCastTheirShadowsSidewaysAndNameTheirTabs)
     EXPECT_EQ(selected.color, 0xbd2e21u) << "the top tabs' selected colour";
     EXPECT_TRUE(selected.bold);
     EXPECT_FALSE(bottom->tabAt(0)->labelRenderer()->textFormat().bold);
+}
+
+TEST_F(AppThemeBarsTest, AppBarsAreTallerOnIosAndCastAShadowWhenAsked)
+{
+    struct Row
+    {
+        const char* platform;
+        qreal height;
+        qreal top;
+    };
+    for (const Row& row : {Row{"and", 50, 0}, Row{"ios", 70, 20}}) {
+        platform::DeviceInfo info;
+        info.platformCode = row.platform;
+        common::Device::setPlatform(info);
+        auto* header = new platform::Header;
+        header->setTitle("Menu");
+        auto* back = new platform::Button;
+        back->setStyleName(AppTheme::STYLE_BUTTON_APPBAR);
+        header->setLeftItems({back});
+        header->setWidth(360);
+        styled(header, AppTheme::STYLE_APPBAR);
+        EXPECT_EQ(header->height(), row.height) << row.platform;
+        EXPECT_EQ(header->paddings().top(), row.top) << row.platform;
+        EXPECT_GE(back->y(), row.top) << row.platform;
+        EXPECT_GE(header->titleRenderer()->y(), row.top) << row.platform;
+        EXPECT_EQ(header->titleRenderer()->textFormat().size, 20);
+        EXPECT_EQ(header->titleRenderer()->textFormat().align, platform::HorizontalAlign::Center);
+        EXPECT_FALSE(header->dropShadowEffect());
+        EXPECT_EQ(qobject_cast<platform::Image*>(header->backgroundSkin())->texture(),
+                  region("background-header"));
+    }
+    common::Device::reset();
+    auto* shadowed = styled(new platform::Header, AppTheme::STYLE_APPBAR_SHADOWED);
+    ASSERT_TRUE(shadowed->dropShadowEffect());
+    EXPECT_EQ(shadowed->dropShadowEffect()->shadow().distance, 6);
+    EXPECT_EQ(shadowed->dropShadowEffect()->shadow().angle, 0);
+}
+
+TEST_F(AppThemeBarsTest, TheHorizontalSpinnerListDoesNotScrollVerticallyAndNamesItsCells)
+{
+    auto* list = new platform::SpinnerList(Qt::Horizontal);
+    list->setDataProvider(
+        std::make_shared<platform::ListCollection>(QVariantList{"10:00", "10:30", "11:00"}));
+    list->setSize(200, 50);
+    styled(list, AppTheme::STYLE_SPINNERLIST_HORIZONTAL);
+    EXPECT_EQ(list->verticalScrollPolicy(), platform::ScrollPolicy::Off);
+    EXPECT_EQ(list->paddings(), QMarginsF(1, 1, 1, 1));
+    ASSERT_TRUE(list->selectionOverlaySkin());
+    const auto cells = descendants<platform::DefaultListItemRenderer>(list);
+    ASSERT_FALSE(cells.isEmpty());
+    platform::DefaultListItemRenderer* cell = cells.first();
+    EXPECT_EQ(cell->styleNames(), QStringList{AppTheme::STYLE_RENDERER_SPINNERLIST_HORIZONTAL});
+    EXPECT_EQ(cell->defaultSkin()->size().height(), 48);
+    EXPECT_EQ(shown(cell->defaultSkin(), ControlState::Up), region("quad"));
+    EXPECT_EQ(cell->labelRenderer()->textFormat().color, 0x161616u);
+}
+
+TEST_F(AppThemeBarsTest, TheFormFieldsAndTheStepperTakeTheirSizesAndIcons)
+{
+    EXPECT_EQ(common::Area::HEIGHT, 144);
+    EXPECT_EQ(common::Input::HEIGHT, 40);
+    EXPECT_EQ(common::ClStepper::minusTexture(), region("minus"));
+    EXPECT_EQ(common::ClStepper::plusTexture(), region("plus"));
+    auto* stepper = styled(new common::ClStepper);
+    EXPECT_EQ(stepper->leftButton()->iconTint(), 0xbd2e21u);
+    EXPECT_EQ(stepper->amountLabel()->textFormat().size, 16);
 }

@@ -46,6 +46,18 @@ protected:
         return effect ? std::optional(effect->kind()) : std::nullopt;
     }
 
+    // Every object of class T below the object in the display tree.
+    template <class T> static QList<T*> descendants(platform::DisplayObject* object)
+    {
+        QList<T*> found;
+        for (platform::DisplayObject* child : object->rawChildren()) {
+            if (auto* match = qobject_cast<T*>(child))
+                found << match;
+            found << descendants<T>(child);
+        }
+        return found;
+    }
+
     OffscreenStage screen;
     std::unique_ptr<app::AppTheme> theme;
 };

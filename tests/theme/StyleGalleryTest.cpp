@@ -1,9 +1,13 @@
+#include "common/controls/Area.h"
+#include "common/controls/ClStepper.h"
 #include "common/controls/Input.h"
-#include "common/controls/extended/ExtTextArea.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/ButtonGroup.h"
 #include "platform/toolkit/Check.h"
+#include "platform/toolkit/Header.h"
 #include "platform/toolkit/Label.h"
+#include "platform/toolkit/ListCollection.h"
+#include "platform/toolkit/SpinnerList.h"
 #include "platform/toolkit/TabBar.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
@@ -148,29 +152,45 @@ public:
         add(disabled(named(new Button("Off"), AppTheme::STYLE_BUTTON_PRIMARY)), x + 200, top);
         add(named(withIcon(new Button, Assets::closeTexture), AppTheme::STYLE_BUTTON_WHITE), x + 280, top);
 
-        top = row(48);
-        add(backdrop(Backdrop::AppBar), x - MARGIN, top)->setSize(COLUMN, 48);
-        add(named(withIcon(new Button, Assets::appbarBackTexture), AppTheme::STYLE_BUTTON_APPBAR), x, top);
-        add(named(withIcon(new Button, Assets::appbarMenuTexture), AppTheme::STYLE_BUTTON_APPBAR), x + 44,
-            top);
-        add(named(withIcon(new Button, Assets::cartAnimationTextures().value(0)),
-                  AppTheme::STYLE_BUTTON_APPBAR_CART),
-            x + 88, top);
+        top = row(50);
+        auto* header = new Header;
+        header->setTitle("Menu");
+        header->setLeftItems(
+            {named(withIcon(new Button, Assets::appbarBackTexture), AppTheme::STYLE_BUTTON_APPBAR)});
+        header->setRightItems(
+            {named(withIcon(new Button, Assets::appbarClearTexture), AppTheme::STYLE_BUTTON_APPBAR),
+             named(withIcon(new Button, Assets::cartAnimationTextures().value(0)),
+                   AppTheme::STYLE_BUTTON_APPBAR_CART)});
+        header->setWidth(COLUMN);
+        add(named(header, AppTheme::STYLE_APPBAR_SHADOWED), COLUMN, top);
+
+        top = row(40);
         add(named(withIcon(new Button, Assets::popupOrderReviewButtonIconClose),
                   AppTheme::STYLE_BUTTON_BLACK_QUIET),
-            x + 140, top + 4);
+            x, top);
         add(named(withIcon(new Button, Assets::plusTexture), AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY),
-            x + 190, top + 4);
+            x + 50, top);
         add(disabled(named(withIcon(new Button, Assets::plusTexture),
                            AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY)),
-            x + 240, top + 4);
+            x + 100, top);
+        auto* stepper = new common::ClStepper;
+        stepper->setMaxAmount(9);
+        stepper->setAmount(2);
+        add(stepper, x + 160, top);
+
+        top = row(50);
+        auto* times = new SpinnerList(Qt::Horizontal);
+        times->setDataProvider(std::make_shared<ListCollection>(
+            QVariantList{"10:00", "10:30", "11:00", "11:30", "12:00", "12:30", "13:00"}));
+        times->setSize(COLUMN - 2 * MARGIN, 50);
+        add(named(times, AppTheme::STYLE_SPINNERLIST_HORIZONTAL), x, top);
+        times->setSelectedIndex(2);
 
         top = row(40);
         add(named(withIcon(new Button("Call back"), Assets::aboutPhoneTexture),
                   AppTheme::STYLE_BUTTON_GRAY_QUIET),
             x, top);
         add(named(new Button("Primary quiet"), AppTheme::STYLE_BUTTON_PRIMARY_QUIET), x + 130, top);
-        add(named(withIcon(new Button, Assets::minusTexture), AppTheme::STYLE_BUTTON_STEPPER), x + 250, top);
         add(named(withIcon(new Button, Assets::loyaltyStepsPresentButtonTexture),
                   AppTheme::STYLE_BUTTON_QUIET),
             x + 296, top);
@@ -242,11 +262,12 @@ public:
         email->setWidth(COLUMN - 2 * MARGIN);
         add(email, x, top + 112);
 
-        top = row(144);
-        auto* area = new common::ExtTextArea;
-        area->setText("A multi-line note for the courier:\nthe entrance is round the back.");
-        area->setWidth(COLUMN - 2 * MARGIN);
-        add(area, x, top);
+        top = row(166);
+        auto* note = new common::Area;
+        note->setPrompt("Comment for the courier");
+        note->setText("The entrance is round the back,\nthe bell does not work.");
+        note->setWidth(COLUMN - 2 * MARGIN);
+        add(note, x, top);
 
         top = row(60);
         auto* shadow = add(Assets::shadow(), x - Assets::PX_SHADOW_Z1, top - Assets::PX_SHADOW_Z1);
