@@ -122,7 +122,7 @@ QList<Region> regions()
     const QColor primary = rgb(c.primary), accent = rgb(c.accent), gray = rgb(c.darkUI);
     const QColor light = rgb(c.lightUIDisabled), dark = rgb(c.primaryDark), error = rgb(0xd50000);
     QList<Region> list = {
-        {"radial-effect", {64, 64}, [](QPainter& p, const QRectF& r) { ripple(p, r, QColor(0, 0, 0, 50)); }},
+        {"radial-effect", {64, 64}, [](QPainter& p, const QRectF& r) { ripple(p, r, QColor(0, 0, 0, 30)); }},
         {"radial-effect-light",
          {64, 64},
          [](QPainter& p, const QRectF& r) { ripple(p, r, QColor(255, 255, 255, 110)); }},
@@ -222,7 +222,10 @@ QList<Region> regions()
         {"text-area-error", {20, 20}, [=](QPainter& p, const QRectF& r) { outline(p, r, error, 2); }},
         {"date-time-spinner-background",
          {10, 10},
-         [=](QPainter& p, const QRectF& r) { outline(p, r, light, 1); }},
+         [=](QPainter& p, const QRectF& r) {
+             p.fillRect(r, light);
+             p.fillRect(r.adjusted(1, 1, -1, -1), Qt::white);
+         }},
         {"spinner-list-selection-overlay",
          {10, 50},
          [=](QPainter& p, const QRectF& r) {
@@ -348,14 +351,8 @@ void TestTheme::initializeStyleProviders()
     });
     styleProvider<Check>().setFunctionForStyleName<Check>(RADIO, [this](Check* check) {
         const KitTextures& t = textures();
-        auto* icon = new FadeSkin(t.radioUp);
-        icon->setTextureForState(ControlState::Down, t.radioDown);
-        icon->setTextureForState(ControlState::Disabled, t.radioDisabled);
-        icon->setTextureForState(ControlState::UpAndSelected, t.radioSelectedUp);
-        icon->setTextureForState(ControlState::DownAndSelected, t.radioSelectedDown);
-        icon->setTextureForState(ControlState::DisabledAndSelected, t.radioSelectedDisabled);
-        icon->setFadeOutEaseOut(true);
-        check->setDefaultIcon(icon);
+        check->setDefaultIcon(createToggleIcon({t.radioUp, t.radioDown, t.radioDisabled, t.radioSelectedUp,
+                                                t.radioSelectedDown, t.radioSelectedDisabled}));
         check->setGap(smallPadding());
         check->setMinTouchSize(QSizeF(controlSize(), controlSize()));
         check->setTextFormat(textFormats().darkUI);

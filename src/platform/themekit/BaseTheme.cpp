@@ -3,18 +3,17 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Stage.h"
 #include "platform/themekit/FadeSkin.h"
-#include "platform/toolkit/Check.h"
-#include "platform/toolkit/Label.h"
 #include "platform/toolkit/NativeTextEditor.h"
+#include "platform/toolkit/SimpleScrollBar.h"
 #include "platform/toolkit/ToolkitDefaults.h"
 
 namespace platform {
 
 namespace {
-// The grid of the kit's filled button pictures.
-const QRectF BUTTON_GRID(8, 7, 1, 2);
 const QRectF PLAIN_GRID(1, 1, 1, 1);
 constexpr qreal OVERLAY_ALPHA = 0.8;
+constexpr qreal SCROLL_BAR_THICKNESS = 3;
+constexpr qreal SCROLL_BAR_ALPHA = 0.5;
 } // namespace
 
 BaseTheme::BaseTheme() = default;
@@ -102,6 +101,10 @@ void BaseTheme::initializeStyleProviders()
     setLabelStyles();
     setButtonStyles();
     setCheckStyles();
+    setTextFieldStyles();
+    setBarStyles();
+    setListStyles();
+    setProgressStyles();
 }
 
 void BaseTheme::dispose()
@@ -115,67 +118,31 @@ void BaseTheme::dispose()
     mRegistry.dispose();
     ToolkitDefaults::reset();
 }
-
-FadeSkin* BaseTheme::buttonSkin(const Texture& up, const Texture& down, const Texture& disabled) const
+FadeSkin* BaseTheme::createToggleIcon(const ToggleIcons& icons)
 {
-    auto* skin = new FadeSkin(up);
-    skin->setTextureForState(ControlState::Down, down);
-    skin->setTextureForState(ControlState::Disabled, disabled);
-    skin->setTextureForState(ControlState::UpAndSelected, down);
-    skin->setTextureForState(ControlState::DisabledAndSelected, disabled);
-    skin->setScale9Grid(BUTTON_GRID);
-    skin->setSize(mControlSize, mControlSize);
-    skin->setMinimumSize(QSizeF(mControlSize, mControlSize));
+    auto* icon = new FadeSkin(icons.up);
+    icon->setTextureForState(ControlState::Down, icons.down);
+    icon->setTextureForState(ControlState::Disabled, icons.disabled);
+    icon->setTextureForState(ControlState::UpAndSelected, icons.selectedUp);
+    icon->setTextureForState(ControlState::DownAndSelected, icons.selectedDown);
+    icon->setTextureForState(ControlState::DisabledAndSelected, icons.selectedDisabled);
+    icon->setFadeOutEaseOut(true);
+    return icon;
+}
+
+Image* BaseTheme::createPlainSkin(const Texture& texture, const std::optional<QRectF>& grid)
+{
+    auto* skin = new Image(texture);
+    skin->setScale9Grid(grid);
     return skin;
 }
 
-void BaseTheme::setLabelStyles()
+SimpleScrollBar* BaseTheme::createSimpleScrollBar() const
 {
-    styleProvider<Label>().setDefaultStyleFunction<Label>(
-        [this](Label* label) { label->setTextFormat(mFormats.darkUI); });
-}
-
-void BaseTheme::setButtonStyles()
-{
-    const auto filled = [this](Button* button) {
-        const KitTextures& t = mTextures;
-        button->setDefaultSkin(buttonSkin(t.buttonPrimaryUp, t.buttonPrimaryDown, t.buttonPrimaryDisabled));
-        button->setTextFormat(mFormats.lightUI);
-        button->setDisabledTextFormat(mFormats.lightUIDisabled);
-        button->setPaddingLeft(mSmallPadding);
-        button->setPaddingRight(mSmallPadding);
-        button->setGap(mSmallPadding);
-        button->setMinWidth(mControlSize);
-        button->setMinHeight(mControlSize);
-        addRipple(button, RippleKind::Button);
-    };
-    styleProvider<Button>().setDefaultStyleFunction<Button>(filled);
-    styleProvider<ToggleButton>().setDefaultStyleFunction<ToggleButton>(filled);
-}
-
-void BaseTheme::setCheckStyles()
-{
-    styleProvider<Check>().setDefaultStyleFunction<Check>([this](Check* check) {
-        const KitTextures& t = mTextures;
-        auto* icon = new FadeSkin(t.checkUp);
-        icon->setTextureForState(ControlState::Down, t.checkDown);
-        icon->setTextureForState(ControlState::Disabled, t.checkDisabled);
-        icon->setTextureForState(ControlState::UpAndSelected, t.checkSelectedUp);
-        icon->setTextureForState(ControlState::DownAndSelected, t.checkSelectedDown);
-        icon->setTextureForState(ControlState::DisabledAndSelected, t.checkSelectedDisabled);
-        icon->setFadeOutEaseOut(true);
-        check->setDefaultIcon(icon);
-        check->setGap(mSmallPadding);
-        check->setMinTouchSize(QSizeF(mControlSize, mControlSize));
-        check->setTextFormat(mFormats.darkUI);
-        check->setDisabledTextFormat(mFormats.darkUIDisabled);
-        addRipple(check, RippleKind::Toggle);
-    });
-    styleProvider<NativeTextEditor>().setDefaultStyleFunction<NativeTextEditor>(
-        [this](NativeTextEditor* editor) {
-            editor->setTextFormat(mFormats.darkUI);
-            editor->setDisabledTextColor(mColors.darkUIDisabled);
-        });
+    auto* bar = new SimpleScrollBar;
+    bar->setThumb(mTextures.backgroundPlain, PLAIN_GRID, SCROLL_BAR_THICKNESS);
+    bar->setAlpha(SCROLL_BAR_ALPHA);
+    return bar;
 }
 
 } // namespace platform

@@ -14,6 +14,8 @@ namespace platform {
 
 class Control;
 class FadeSkin;
+class Image;
+class SimpleScrollBar;
 
 // The Material-style theme kit that an app theme extends. A subclass sets the kit's colours
 // and atlas, then runs initialize(), whose six steps it may override, in this order:
@@ -65,6 +67,17 @@ public:
     const KitTextFormats& textFormats() const { return mFormats; }
     const KitTextures& textures() const { return mTextures; }
 
+    // A check's icon: a fade skin of the six pictures, fading out with ease-out.
+    struct ToggleIcons
+    {
+        Texture up, down, disabled, selectedUp, selectedDown, selectedDisabled;
+    };
+    static FadeSkin* createToggleIcon(const ToggleIcons& icons);
+    // A skin of one picture, stretched along a grid.
+    static Image* createPlainSkin(const Texture& texture, const std::optional<QRectF>& grid);
+    // A thin scroll bar for text areas and scrolling lists.
+    SimpleScrollBar* createSimpleScrollBar() const;
+
     Ripples& ripples() { return mRipples; }
     // From now on a touch on the control shows the ripple of the kind (while it is enabled).
     void addRipple(Control* control, RippleKind kind) { mRipples.attach(control, kind); }
@@ -87,6 +100,10 @@ private:
     void setLabelStyles();
     void setButtonStyles();
     void setCheckStyles();
+    void setTextFieldStyles();
+    void setBarStyles();
+    void setListStyles();
+    void setProgressStyles();
     FadeSkin* buttonSkin(const Texture& up, const Texture& down, const Texture& disabled) const;
     TextFormat format(int size, QRgb color) const;
 

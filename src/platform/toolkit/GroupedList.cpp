@@ -147,8 +147,12 @@ QString GroupedList::rowFactoryID(int row) const
 
 DisplayObject* GroupedList::createRenderer(const QString& factoryID)
 {
-    if (factoryID == HEADER_FACTORY_ID)
-        return mHeaderFactory();
+    if (factoryID == HEADER_FACTORY_ID) {
+        DisplayObject* header = mHeaderFactory();
+        if (auto* control = qobject_cast<Control*>(header); control && !mHeaderStyleName.isEmpty())
+            control->setStyleName(mHeaderStyleName);
+        return header;
+    }
     return mFactories.contains(factoryID) ? mFactories[factoryID]() : mDefaultFactory();
 }
 

@@ -17,6 +17,9 @@ class GroupedList : public ListBase
 public:
     using Factory = std::function<DisplayObject*()>;
     static inline const QString HEADER_FACTORY_ID = QStringLiteral("groupHeader");
+    // The name header renderers get unless a custom one is given.
+    static inline const QString DEFAULT_CHILD_STYLE_NAME_HEADER_RENDERER =
+        QStringLiteral("grouped-list-header-renderer");
 
     static StyleProviderSlot& globalStyleProvider();
 
@@ -25,6 +28,7 @@ public:
     const QVariantList& dataProvider() const { return mGroups; }
     void setDataProvider(const QVariantList& groups);
     void setHeaderRendererFactory(Factory factory);
+    void setCustomHeaderRendererStyleName(const QString& name) { mHeaderStyleName = name; }
     void setItemRendererFactory(Factory factory);
     void setItemRendererFactory(const QString& id, Factory factory);
     void setFactoryIDFunction(std::function<QString(const QVariant& item, int group, int index)> function);
@@ -70,6 +74,7 @@ private:
     QVariantList mGroups;
     std::vector<Row> mRows;
     Factory mHeaderFactory;
+    QString mHeaderStyleName = DEFAULT_CHILD_STYLE_NAME_HEADER_RENDERER;
     Factory mDefaultFactory;
     QHash<QString, Factory> mFactories;
     std::function<QString(const QVariant&, int, int)> mFactoryID;

@@ -16,6 +16,7 @@ void SimpleScrollBar::setThumb(const Texture& texture, const std::optional<QRect
 {
     mThumb->setTexture(texture);
     mThumb->setScale9Grid(grid);
+    mThumb->setTouchable(false);
     mThickness = thickness;
     layoutThumb();
 }

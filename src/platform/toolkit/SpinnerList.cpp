@@ -13,6 +13,9 @@ namespace {
 constexpr double TURN_SECONDS = 0.3;
 } // namespace
 
+const QString SpinnerList::DEFAULT_CHILD_STYLE_NAME_ITEM_RENDERER =
+    QStringLiteral("spinner-list-item-renderer");
+
 StyleProviderSlot& SpinnerList::globalStyleProvider()
 {
     static StyleProviderSlot slot;
@@ -22,6 +25,7 @@ StyleProviderSlot& SpinnerList::globalStyleProvider()
 SpinnerList::SpinnerList(Qt::Orientation direction) : mDirection(direction)
 {
     setDirection(direction);
+    setCustomItemRendererStyleName(DEFAULT_CHILD_STYLE_NAME_ITEM_RENDERER);
     addEventListener(Event::SCROLL_COMPLETE, this, [this](Event&) { scrollCompleted(); });
 }
 

@@ -14,6 +14,8 @@ class SpinnerList : public List
 {
     Q_OBJECT
 public:
+    // The name its rows get unless a custom one is given.
+    static const QString DEFAULT_CHILD_STYLE_NAME_ITEM_RENDERER;
     static StyleProviderSlot& globalStyleProvider();
 
     explicit SpinnerList(Qt::Orientation direction = Qt::Vertical);
