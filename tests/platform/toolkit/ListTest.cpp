@@ -68,6 +68,19 @@ List* waterfallList(OffscreenStage& screen, int count)
     return list;
 }
 
+// A full-screen list of rows of one height.
+List* evenList(OffscreenStage& screen, int count, qreal height)
+{
+    auto* list = screen.add(new List);
+    list->setItemRendererFactory([] { return new Row; });
+    list->setSize(360, 640);
+    QVariantList rows;
+    for (int i = 0; i < count; ++i)
+        rows.append(QVariantMap{{"height", height}, {"id", i}});
+    list->setDataProvider(std::make_shared<ListCollection>(rows));
+    return list;
+}
+
 // The items the list may keep renderers for: those in view and one screen around it.
 int itemsInViewAndMargin(const List* list)
 {
@@ -139,13 +152,7 @@ TEST(List, TriggersAndSelectsOnATapButNotOnADrag)
 {
     testkit::HandClock clock;
     OffscreenStage screen;
-    auto* list = screen.add(new List);
-    list->setItemRendererFactory([] { return new Row; });
-    list->setSize(360, 640);
-    QVariantList rows;
-    for (int i = 0; i < 50; ++i)
-        rows.append(QVariantMap{{"height", 60}, {"id", i}});
-    list->setDataProvider(std::make_shared<ListCollection>(rows));
+    List* list = evenList(screen, 50, 60);
     screen.validate();
     for (int row = 0; row < 50; ++row)
         if (auto* renderer = list->rendererAt(row))
@@ -186,4 +193,28 @@ TEST(List, ShowsItemsAddedAndRemovedInPlace)
     screen.validate();
     EXPECT_EQ(list->rowBox(0), QRectF(0, 0, 360, 100));
     EXPECT_EQ(list->activeRendererCount(), 2);
+}
+
+TEST(List, ScrollsToARowTellsItsEndAndMakesEveryRendererWithoutVirtualLayout)
+{
+    OffscreenStage screen;
+    List* list = evenList(screen, 100, 64);
+    int ends = 0;
+    list->addEventListener(ListBase::REACHED_END, list, [&ends](Event&) { ++ends; });
+    list->scrollToDisplayIndex(50);
+    screen.validate();
+    EXPECT_EQ(list->verticalScrollPosition(), 51 * 64 - 640) << "the row at the bottom edge";
+
+    list->setVerticalScrollPosition(list->maxVerticalScrollPosition());
+    list->setVerticalScrollPosition(list->maxVerticalScrollPosition() - 1);
+    list->setVerticalScrollPosition(list->maxVerticalScrollPosition());
+    EXPECT_EQ(ends, 2) << "once for each arrival at the end";
+
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->setHorizontalAlign(HorizontalAlign::Justify);
+    layout->setHasVariableItemDimensions(true);
+    layout->setUseVirtualLayout(false);
+    list->setLayout(layout);
+    screen.validate();
+    EXPECT_EQ(list->activeRendererCount(), 100);
 }
