@@ -25,6 +25,7 @@ class DefaultListItemRenderer;
 class Header;
 class Label;
 class NativeTextEditor;
+class PanelScreen;
 class SpinnerList;
 class TabBar;
 class TextArea;
@@ -169,11 +170,14 @@ private:
     void setQuietTextButtonStyles(platform::Button* button, const platform::Texture& down, qreal iconScale,
                                   platform::RippleKind ripple);
     void setAppbarButtonStyles(platform::Button* button);
-    void setCheckIconStyles(platform::Check* check, const platform::Texture (&icons)[6]);
+    void setCheckIconStyles(platform::Check* check, const ToggleIcons& icons);
 
     // App bars, labels, text fields, the horizontal spinner list and tab bars.
     void setAppbarStyles(platform::Header* header);
     void setAppbarShadowedStyles(platform::Header* header);
+    void setScreenStyles(platform::PanelScreen* screen);
+    void setScreenShadowStyles(platform::PanelScreen* screen);
+    void setPanelScreenStyles(platform::PanelScreen* screen, const QString& headerStyle);
     void setSpinnerListHorizontalStyles(platform::SpinnerList* list);
     void setRendererSpinnerListHorizontalStyles(platform::DefaultListItemRenderer* cell);
     void setLabelStyle(platform::Label* label);

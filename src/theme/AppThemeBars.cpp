@@ -9,7 +9,7 @@
 #include "platform/toolkit/Header.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/NativeTextEditor.h"
-#include "platform/toolkit/SimpleScrollBar.h"
+#include "platform/toolkit/PanelScreen.h"
 #include "platform/toolkit/SpinnerList.h"
 #include "platform/toolkit/TabBar.h"
 #include "platform/toolkit/TextArea.h"
@@ -55,14 +55,6 @@ FadeSkin* fieldSkin(const Texture& up, const Texture& focused, const Texture& er
     skin->setScale9Grid(grid);
     skin->setSize(size.width(), size.height());
     return skin;
-}
-
-// A plain picture stretched along the grid.
-platform::Image* plain(const Texture& texture, const QRectF& grid)
-{
-    auto* image = new platform::Image(texture);
-    image->setScale9Grid(grid);
-    return image;
 }
 
 platform::DropShadow barShadow(qreal angle)
@@ -152,6 +144,8 @@ void AppTheme::registerBarAndFieldStyles()
     registerStyle<platform::NativeTextEditor>(platform::TextInput::DEFAULT_CHILD_STYLE_NAME_TEXT_EDITOR,
                                               &AppTheme::setInputTextEditorStyles);
     registerStyle<platform::Header>(STYLE_APPBAR, &AppTheme::setAppbarStyles);
+    registerStyle<platform::PanelScreen>(STYLE_SCREEN, &AppTheme::setScreenStyles);
+    registerStyle<platform::PanelScreen>(STYLE_SCREEN_SHADOW, &AppTheme::setScreenShadowStyles);
     registerStyle<platform::Header>(STYLE_APPBAR_SHADOWED, &AppTheme::setAppbarShadowedStyles);
     registerStyle<platform::SpinnerList>(STYLE_SPINNERLIST_HORIZONTAL,
                                          &AppTheme::setSpinnerListHorizontalStyles);
@@ -178,7 +172,7 @@ void AppTheme::setAppbarStyles(platform::Header* header)
 {
     // The bar takes the colour of its picture; on iOS it reaches under the status bar.
     const qreal height = HEIGHT_APPBAR + (common::Device::isIos() ? HEIGHT_IOS_STATUS_BAR : 0);
-    platform::Image* background = plain(textures().backgroundHeader, PLAIN_GRID);
+    platform::Image* background = createPlainSkin(textures().backgroundHeader, PLAIN_GRID);
     background->setSize(controlSize(), height);
     header->setBackgroundSkin(background);
     header->setGap(0);
@@ -198,14 +192,33 @@ void AppTheme::setAppbarShadowedStyles(platform::Header* header)
     header->setDropShadow(barShadow(0));
 }
 
+// No background: the theme's background picture behind the screens shows through.
+void AppTheme::setPanelScreenStyles(platform::PanelScreen* screen, const QString& headerStyle)
+{
+    screen->setPadding(0);
+    screen->setCustomHeaderStyleName(headerStyle);
+    screen->setHorizontalScrollPolicy(platform::ScrollPolicy::Off);
+    screen->setVerticalScrollPolicy(platform::ScrollPolicy::Off);
+}
+
+void AppTheme::setScreenStyles(platform::PanelScreen* screen)
+{
+    setPanelScreenStyles(screen, STYLE_APPBAR);
+}
+
+void AppTheme::setScreenShadowStyles(platform::PanelScreen* screen)
+{
+    setPanelScreenStyles(screen, STYLE_APPBAR_SHADOWED);
+}
+
 void AppTheme::setSpinnerListHorizontalStyles(platform::SpinnerList* list)
 {
     list->setVerticalScrollPolicy(platform::ScrollPolicy::Off);
     list->setPadding(1);
-    platform::Image* background = plain(textures().spinnerBackground, SPINNER_BACKGROUND_GRID);
+    platform::Image* background = createPlainSkin(textures().spinnerBackground, SPINNER_BACKGROUND_GRID);
     background->setWidth(controlSize());
     list->setBackgroundSkin(background);
-    list->setSelectionOverlaySkin(plain(textures().spinnerSelectionOverlay, SPINNER_OVERLAY_GRID));
+    list->setSelectionOverlaySkin(createPlainSkin(textures().spinnerSelectionOverlay, SPINNER_OVERLAY_GRID));
     list->setCustomItemRendererStyleName(STYLE_RENDERER_SPINNERLIST_HORIZONTAL);
 }
 
@@ -259,13 +272,7 @@ void AppTheme::setTextInputStyles(platform::TextInput* input)
 
 void AppTheme::setTextAreaStyles(platform::TextArea* area)
 {
-    const Texture thumb = textures().backgroundPlain;
-    area->setVerticalScrollBarFactory([thumb] {
-        auto* bar = new platform::SimpleScrollBar(Qt::Vertical);
-        bar->setThumb(thumb, SCROLL_THUMB_GRID, SCROLL_THUMB_THICKNESS);
-        bar->setAlpha(SCROLL_THUMB_ALPHA);
-        return bar;
-    });
+    area->setVerticalScrollBarFactory([this] { return createSimpleScrollBar(); });
     area->setBackgroundSkin(fieldSkin(Assets::textAreaUpTexture, Assets::textAreaFocusedTexture,
                                       Assets::textAreaErrorTexture, sgArea, QSizeF(100, HEIGHT_AREA)));
     area->setPaddings(QMarginsF(6, 2, 2, 2));

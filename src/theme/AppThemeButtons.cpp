@@ -307,18 +307,9 @@ void AppTheme::setButtonGroupCheckChangeStyles(platform::ButtonGroup* group)
     group->setPadding(16);
 }
 
-// Icons in the order up, selected, pressed, disabled, selected and pressed, selected and
-// disabled; a null one falls back to the up picture.
-void AppTheme::setCheckIconStyles(platform::Check* check, const Texture (&icons)[6])
+void AppTheme::setCheckIconStyles(platform::Check* check, const ToggleIcons& icons)
 {
-    auto* icon = new FadeSkin(icons[0]);
-    icon->setTextureForState(ControlState::UpAndSelected, icons[1]);
-    icon->setTextureForState(ControlState::Down, icons[2]);
-    icon->setTextureForState(ControlState::Disabled, icons[3]);
-    icon->setTextureForState(ControlState::DownAndSelected, icons[4]);
-    icon->setTextureForState(ControlState::DisabledAndSelected, icons[5]);
-    icon->setFadeOutEaseOut(true);
-    check->setDefaultIcon(icon);
+    check->setDefaultIcon(createToggleIcon(icons));
     check->setGap(GAP);
     check->setMinTouchSize(QSizeF(controlSize(), controlSize()));
     if (const platform::TextFormat* font = getFontStyle(STYLE_LABEL_REGULAR))
@@ -330,21 +321,35 @@ void AppTheme::setCheckIconStyles(platform::Check* check, const Texture (&icons)
 void AppTheme::setCheckAsRadioStyles(platform::Check* check)
 {
     const platform::KitTextures& t = textures();
-    setCheckIconStyles(check, {t.radioUp, t.radioSelectedUp, t.radioDown, t.radioDisabled,
-                               t.radioSelectedDown, t.radioSelectedDisabled});
+    setCheckIconStyles(check, {.up = t.radioUp,
+                               .down = t.radioDown,
+                               .disabled = t.radioDisabled,
+                               .selectedUp = t.radioSelectedUp,
+                               .selectedDown = t.radioSelectedDown,
+                               .selectedDisabled = t.radioSelectedDisabled});
 }
 
 void AppTheme::setCheckLoyaltyStepsStyles(platform::Check* check)
 {
     const Texture& tick = Assets::loyaltyStepsCheckIconTexture;
-    setCheckIconStyles(check, {textures().radioUp, tick, Texture(), Texture(), tick, tick});
+    // Pressed and disabled show the up picture.
+    setCheckIconStyles(check, {.up = textures().radioUp,
+                               .down = Texture(),
+                               .disabled = Texture(),
+                               .selectedUp = tick,
+                               .selectedDown = tick,
+                               .selectedDisabled = tick});
 }
 
 void AppTheme::setCheckStyles(platform::Check* check)
 {
     const platform::KitTextures& t = textures();
-    setCheckIconStyles(check, {t.checkUp, t.checkSelectedUp, t.checkDown, t.checkDisabled,
-                               t.checkSelectedDown, t.checkSelectedDisabled});
+    setCheckIconStyles(check, {.up = t.checkUp,
+                               .down = t.checkDown,
+                               .disabled = t.checkDisabled,
+                               .selectedUp = t.checkSelectedUp,
+                               .selectedDown = t.checkSelectedDown,
+                               .selectedDisabled = t.checkSelectedDisabled});
 }
 
 } // namespace app

@@ -14,6 +14,8 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/ListCollection.h"
 #include "platform/toolkit/NativeTextEditor.h"
+#include "platform/toolkit/PanelScreen.h"
+#include "platform/toolkit/ScrollContainer.h"
 #include "platform/toolkit/SpinnerList.h"
 #include "platform/toolkit/TabBar.h"
 #include "theme/Assets.h"
@@ -226,4 +228,29 @@ TEST_F(AppThemeBarsTest, TheFormFieldsAndTheStepperTakeTheirSizesAndIcons)
     auto* stepper = styled(new common::ClStepper);
     EXPECT_EQ(stepper->leftButton()->iconTint(), 0xbd2e21u);
     EXPECT_EQ(stepper->amountLabel()->textFormat().size, 16);
+}
+
+TEST_F(AppThemeBarsTest, ScreensNameTheirAppBarsAndShowTheBackgroundBehindThem)
+{
+    auto* background = screen.add(new platform::Image(app::Assets::backgroundTexture()));
+    background->setSize(360, 640);
+    const QPointF inside(180, 400);
+    const QColor behind = screen.pixel(inside);
+
+    for (const auto& [style, header] : {std::pair{AppTheme::STYLE_SCREEN, AppTheme::STYLE_APPBAR},
+                                        {AppTheme::STYLE_SCREEN_SHADOW, AppTheme::STYLE_APPBAR_SHADOWED}}) {
+        auto* panel = new platform::PanelScreen;
+        panel->setTitle("Menu");
+        panel->setSize(360, 640);
+        styled(panel, style);
+        ASSERT_TRUE(panel->header());
+        EXPECT_EQ(panel->header()->styleNames(), QStringList{header});
+        EXPECT_EQ(panel->header()->height(), 50);
+        EXPECT_EQ(panel->paddings(), QMarginsF());
+        EXPECT_EQ(panel->content()->verticalScrollPolicy(), platform::ScrollPolicy::Off);
+        EXPECT_EQ(panel->content()->horizontalScrollPolicy(), platform::ScrollPolicy::Off);
+        EXPECT_EQ(bool(panel->header()->dropShadowEffect()), header == AppTheme::STYLE_APPBAR_SHADOWED);
+        EXPECT_EQ(screen.pixel(inside), behind) << qPrintable(style) << " has no background of its own";
+        panel->removeFromParent(true);
+    }
 }
