@@ -57,6 +57,7 @@ DemoServer::DemoServer(QObject* parent) : QObject(parent)
     mAuth.install(mHandlers);
     mProfiles.install(mHandlers);
     mOrders.install(mHandlers);
+    mStartup.install(mHandlers);
     mFiles.install(mServer);
 
     mServer.route("/api/", QHttpServerRequest::Method::Post,

@@ -8,6 +8,7 @@
 #include "OrderService.h"
 #include "ProfileService.h"
 #include "RequestLog.h"
+#include "StartupService.h"
 
 #include <QHash>
 #include <QHttpServer>
@@ -79,6 +80,7 @@ private:
     AuthService mAuth{mCredentials};
     ProfileService mProfiles;
     OrderService mOrders;
+    StartupService mStartup{[this] { return baseUrl(); }};
     HandlerBook mHandlers;
     FileShelf mFiles;
     QHash<QString, QList<Answer>> mScripts;
