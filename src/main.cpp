@@ -1,13 +1,47 @@
+#include "app/Startup.h"
+
 #include <QApplication>
-#include <QWidget>
+
+namespace {
+
+// An error that no other code handled goes to the debug trace, and the app goes on.
+class Application : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            qWarning("Uncaught error: %s", error.what());
+        } catch (...) {
+            qWarning("Uncaught error of an unknown kind");
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("ovenlark");
-    QWidget window;
-    window.resize(360, 640);
-    window.show();
+    Application application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ovenlark"));
+
+    QString problem;
+    const std::optional<app::StartupOptions> options =
+        app::StartupOptions::parse(application.arguments(), &problem);
+    if (!options) {
+        qCritical("ovenlark: %s", qPrintable(problem));
+        return 2;
+    }
+    app::Startup startup(*options);
+    if (!startup.start(&problem)) {
+        qCritical("ovenlark: %s", qPrintable(problem));
+        return 2;
+    }
     return QApplication::exec();
 }

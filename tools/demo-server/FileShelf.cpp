@@ -42,10 +42,12 @@ FileShelf::~FileShelf() = default;
 
 void FileShelf::install(QHttpServer& server)
 {
-    server.route("/files/<arg>", QHttpServerRequest::Method::Get,
-                 [this](const QUrl& name, const QHttpServerRequest&, QHttpServerResponder&& responder) {
-                     serve(name.path(), responder);
-                 });
+    server.route(
+        "/files/<arg>", QHttpServerRequest::Method::Get,
+        [this](const QUrl& name, const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            mFetched.append(request.url());
+            serve(name.path(), responder);
+        });
 }
 
 void FileShelf::setFolder(const QString& folder)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -38,6 +39,8 @@ public:
 
     // Fetches of the name, whatever they were answered with.
     int fetchCount(const QString& name) const { return mFetches.value(name); }
+    // The address of every fetch, query included, in order.
+    const QList<QUrl>& fetched() const { return mFetched; }
 
     // The body served under the name, if any.
     std::optional<QByteArray> body(const QString& name) const;
@@ -57,6 +60,7 @@ private:
     QHash<QString, QList<int>> mFailures;
     QHash<QString, int> mStalls;
     QHash<QString, int> mFetches;
+    QList<QUrl> mFetched;
     std::vector<Stalled> mStalled;
 };
 

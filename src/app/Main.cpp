@@ -1,0 +1,139 @@
+#include "app/Main.h"
+
+#include "app/ScreenRegistry.h"
+#include "common/controls/ClBusyLoader.h"
+#include "common/controls/ClIndicator.h"
+#include "common/controls/ClStackScreenNavigator.h"
+#include "common/events/CustomEvent.h"
+#include "common/utils/Device.h"
+#include "common/utils/managers/ApiManager.h"
+#include "common/utils/managers/GpsManager.h"
+#include "data/App.h"
+#include "data/Cart.h"
+#include "data/User.h"
+#include "platform/toolkit/Drawers.h"
+#include "theme/AppJson.h"
+#include "theme/Assets.h"
+#include "utils/ApiRequests.h"
+#include "utils/MainDispatcher.h"
+#include "utils/pushnotifications/PushNotificationsHelper.h"
+#include "values/Screens.h"
+
+namespace app {
+
+using common::Device;
+using platform::ScreenTransition;
+
+namespace {
+
+const QString STATE_FILE = QStringLiteral("ovenlarkpersonal.json");
+constexpr double DRAWER_SECONDS = 0.4;
+constexpr int SPINNER_FPS = 17;
+
+platform::DisplayObject* busySpinner()
+{
+    return new common::ClIndicator(Assets::loaderAtlas(), QStringLiteral("loader_"),
+                                   AppTheme::color(QStringLiteral("color_primary")), SPINNER_FPS);
+}
+
+} // namespace
+
+Main::Main(const ServerAddresses& addresses)
+    : mAddresses(addresses), mNavigator(new common::ClStackScreenNavigator), mDrawers(new platform::Drawers),
+      mBusyLoader(new common::ClBusyLoader(busySpinner)),
+      mRouter([this] { return mScreens.isTransitionActive(); }),
+      mScreens(mNavigator, mDrawers, [this](platform::Event& event) { mRouter.eventHandler(event); }),
+      mAlerts([this](platform::Event& event) { mRouter.eventHandler(event); }),
+      mAnswers(mScreens, mBusyLoader), mLocation(mScreens, mAlerts),
+      mContent(mScreens, mAlerts, mLocation, this, mDrawers),
+      mStartup(mScreens, mAlerts, mTheme, mContent, this,
+               [this](const QVariantMap& data) { mRouter.routeMadeUp(data); }),
+      mHolderAnswers(mScreens, mAlerts, mStartup), mStartupOperations(mScreens, mStartup, mHolderAnswers)
+{
+    mHolderAnswers.install(mAnswers);
+    mStartupOperations.install(mRouter);
+}
+
+Main::~Main()
+{
+    common::ApiManager::setCallbackListener(nullptr);
+    common::GpsManager::callbackListener = nullptr;
+    MainDispatcher::reset();
+    ApiRequests::setBusyLoader(nullptr);
+    Cart::setCartChangeCallback(nullptr);
+    // Not yet on the display, the parts are still the controller's own.
+    if (mDrawers && !mDrawers->parentObject())
+        delete mDrawers.data();
+    if (mBusyLoader && !mBusyLoader->parentObject())
+        delete mBusyLoader.data();
+}
+
+void Main::log(const QString&, const QString&) {}
+
+void Main::init()
+{
+    App::init(STATE_FILE);
+    App::readFromStorage();
+
+    MainDispatcher::getInstance();
+    MainDispatcher::init(common::CustomEvent::EVENT, [this](const common::CustomEvent& event) {
+        mRouter.this_eventHandler(event.data());
+    });
+
+    common::ApiManager::init(mAddresses.api, mAddresses.reachability);
+    common::ApiManager::setCallbackListener(
+        [this](const common::ApiEvent& event) { mAnswers.api_eventHandler(event); });
+
+    if (Device::isMobile())
+        setUpPhone();
+
+    User::setInstallReferrerParams({{"utm_campaign", "invitation"}, {"utm_content", ""}});
+    User::setIsAuthed(!User::auth().token.isEmpty() && !User::login().login.isEmpty() &&
+                      !User::login().password.isEmpty());
+    AppJson::addTranslations();
+
+    ScreenRegistry::registerScreens(*mNavigator);
+    mDrawers->setContent(mNavigator);
+    mDrawers->setClipsChildren(false);
+    mDrawers->setLeftDrawerToggleEventType(common::CustomEvent::TOGGLE_MENU);
+    mDrawers->setToggleDuration(DRAWER_SECONDS);
+
+    mTheme.useBuiltIn();
+    common::ApiManager::checkInternetStatus();
+    ApiRequests::setBusyLoader(mBusyLoader);
+
+    addChild(mDrawers);
+    mScreens.push(Screens::LOAD, ScreenTransition::fadeIn(0));
+
+    ApiRequests::getObjects();
+    ApiRequests::getStartNotifications();
+}
+
+void Main::setUpPhone()
+{
+    mPushNotificationsHelper = std::make_unique<PushNotificationsHelper>(
+        this, PushNotificationsHelper::Requests{&ApiRequests::registerPushToken, &ApiRequests::getDetails,
+                                                &ApiRequests::getLoyaltyDetails});
+}
+
+QString Main::activeScreenId() const
+{
+    return mScreens.activeScreenId();
+}
+
+common::AlertPopup* Main::createAlert(common::AlertPopup* alert)
+{
+    return mAlerts.createAlert(alert);
+}
+
+void Main::this_activateHandler()
+{
+    common::ApiManager::checkInternetStatus();
+    if (Device::isMobile() && mPushNotificationsHelper && mPushNotificationsHelper->isSupported() &&
+        mPushNotificationsHelper->authorisationStatus() == PushNotificationsHelper::STATUS_AUTHORISED)
+        mPushNotificationsHelper->registerDevice();
+}
+
+void Main::this_deactivateHandler() {}
+
+} // namespace app

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/AnswerDispatcher.h"
+#include "app/ContentStart.h"
+#include "app/HolderAnswers.h"
+#include "app/LiveTheme.h"
+#include "app/LocationResults.h"
+#include "app/OperationRouter.h"
+#include "app/ScreenStack.h"
+#include "app/ServerAddresses.h"
+#include "app/ShellAlerts.h"
+#include "app/StartupOperations.h"
+#include "app/StartupSequence.h"
+#include "common/controls/ClBusyLoader.h"
+#include "platform/engine/DisplayObject.h"
+#include "platform/toolkit/Drawers.h"
+#include "utils/pushnotifications/ILogger.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace common {
+class AlertPopup;
+class ClStackScreenNavigator;
+} // namespace common
+
+namespace app {
+
+class PushNotificationsHelper;
+
+// The root of the display and the app's one controller: it owns the screen stack inside the
+// drawers, the busy box and the live theme, runs the start-up, and is the only place where
+// navigation happens. Its concerns live in parts of their own that share the stack and the
+// alerts: the router of operation events, the dispatch of server answers, the start-up
+// sequence with its answers and operations, the content start and the location results.
+class Main : public platform::DisplayObject, public ILogger
+{
+    Q_OBJECT
+public:
+    explicit Main(const ServerAddresses& addresses = ServerAddresses::fromDeployment());
+    ~Main() override;
+
+    void log(const QString& tag, const QString& message) override;
+
+    // The set-up: state file, event bus, request layer, push, built-in texts, the screen
+    // registry, the drawers, the built-in theme and the busy box; then the loading screen and
+    // the first two requests.
+    void init();
+
+    // The active screen's id; "" while there is none.
+    QString activeScreenId() const;
+    common::ClStackScreenNavigator* navigator() const { return mNavigator; }
+
+    // Hears the alert (made by the caller; it shows itself) and gives it back.
+    common::AlertPopup* createAlert(common::AlertPopup* alert);
+
+    // The app comes to the foreground or goes to the background.
+    void this_activateHandler();
+    void this_deactivateHandler();
+
+    OperationRouter& router() { return mRouter; }
+    AnswerDispatcher& answers() { return mAnswers; }
+    StartupSequence& startup() { return mStartup; }
+
+private:
+    void setUpPhone();
+
+    ServerAddresses mAddresses;
+    common::ClStackScreenNavigator* mNavigator;
+    QPointer<platform::Drawers> mDrawers;
+    QPointer<common::ClBusyLoader> mBusyLoader;
+    LiveTheme mTheme;
+    OperationRouter mRouter;
+    ScreenStack mScreens;
+    ShellAlerts mAlerts;
+    AnswerDispatcher mAnswers;
+    LocationResults mLocation;
+    ContentStart mContent;
+    StartupSequence mStartup;
+    HolderAnswers mHolderAnswers;
+    StartupOperations mStartupOperations;
+    std::unique_ptr<PushNotificationsHelper> mPushNotificationsHelper;
+};
+
+} // namespace app

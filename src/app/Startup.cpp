@@ -1,0 +1,90 @@
+#include "app/Startup.h"
+
+#include "app/ChoicePilot.h"
+#include "app/Main.h"
+#include "app/ScreenSnapshots.h"
+#include "common/utils/Device.h"
+#include "common/utils/ImageScaler.h"
+#include "theme/Assets.h"
+#include "values/Deployment.h"
+
+#include <QGuiApplication>
+
+namespace app {
+
+using common::Device;
+
+Startup::Startup(const StartupOptions& options)
+    : mOptions(options), mStage(QSizeF(options.size)), mView(&mStage)
+{
+    mTimeoutId.setSingleShot(true);
+    mTimeoutId.setInterval(ENGINE_START_MS);
+    connect(&mTimeoutId, &QTimer::timeout, this, &Startup::engineStart);
+}
+
+Startup::~Startup() = default;
+
+bool Startup::start(QString* problem)
+{
+    if (!mOptions.settingsFile.isEmpty() && !Deployment::load(mOptions.settingsFile)) {
+        if (problem)
+            *problem = QStringLiteral("cannot read the settings file %1").arg(mOptions.settingsFile);
+        return false;
+    }
+    Deployment::applyApplication();
+    mView.setWindowTitle(QStringLiteral("OvenLark"));
+    mView.resize(mOptions.size);
+    mView.show();
+    mTimeoutId.start();
+    if (mOptions.quitAfter > 0)
+        QTimer::singleShot(int(mOptions.quitAfter * 1000), qApp, &QCoreApplication::quit);
+    return true;
+}
+
+void Startup::engineStart()
+{
+    mTimeoutId.stop();
+    Device::initStage(int(mStage.width()), int(mStage.height()));
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Startup::applicationStateChanged);
+
+    const QImage splash = common::ImageScaler::zoomBitmapData(Assets::loadBackgroundBitmap(), mStage.width(),
+                                                              mStage.height(), mStage.scaleFactor());
+    mSplash = new platform::SplashOverlay(&mView, splash);
+
+    mMain = new Main(mOptions.serverAddresses());
+    mStage.addChild(mMain);
+    if (!mOptions.snapshotDir.isEmpty())
+        mSnapshots = std::make_unique<ScreenSnapshots>(&mStage, mMain->navigator(), mOptions.snapshotDir);
+    if (mOptions.autoChoose > 0)
+        mPilot = std::make_unique<ChoicePilot>(mMain->navigator(), mOptions.autoChoose);
+    mMain->init();
+    checkSplash();
+}
+
+void Startup::checkSplash()
+{
+    const bool screenUp = mMain && !mMain->activeScreenId().isEmpty();
+    QTimer::singleShot(SPLASH_CHECK_MS, this, [this, screenUp] {
+        if (!screenUp) {
+            checkSplash();
+            return;
+        }
+        delete mSplash.data();
+    });
+}
+
+void Startup::applicationStateChanged(Qt::ApplicationState state)
+{
+    // Suspended and hidden are a phone's background; a desktop window that only lost the focus
+    // stays in front.
+    const bool background = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
+    if (background == mInBackground)
+        return;
+    mInBackground = background;
+    if (background)
+        mMain->this_deactivateHandler();
+    else
+        mMain->this_activateHandler();
+}
+
+} // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/StartupOptions.h"
+#include "platform/engine/SplashOverlay.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/StageView.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace app {
+
+class ChoicePilot;
+class Main;
+class ScreenSnapshots;
+
+// The native entry: a phone-sized window with the stage, the main controller started on it
+// 100 ms later under a splash picture that stays until a first screen is active, and the
+// app's moves between foreground and background handed to the controller.
+class Startup : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int ENGINE_START_MS = 100;
+    static constexpr int SPLASH_CHECK_MS = 200;
+
+    explicit Startup(const StartupOptions& options);
+    ~Startup() override;
+
+    // Puts the deployment settings in force and opens the window; false, with the reason,
+    // when the settings file cannot be read.
+    bool start(QString* problem);
+
+    Main* main() const { return mMain; }
+    platform::Stage& stage() { return mStage; }
+    bool isSplashShown() const { return mSplash != nullptr; }
+
+private:
+    void engineStart();
+    void checkSplash();
+    void applicationStateChanged(Qt::ApplicationState state);
+
+    StartupOptions mOptions;
+    platform::Stage mStage;
+    platform::StageView mView;
+    Main* mMain = nullptr;
+    QTimer mTimeoutId;
+    QPointer<platform::SplashOverlay> mSplash;
+    std::unique_ptr<ScreenSnapshots> mSnapshots;
+    std::unique_ptr<ChoicePilot> mPilot;
+    bool mInBackground = false;
+};
+
+} // namespace app

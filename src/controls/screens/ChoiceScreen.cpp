@@ -1,0 +1,114 @@
+#include "controls/screens/ChoiceScreen.h"
+
+#include "common/controls/layouts/AnchorLayoutDataBuilder.h"
+#include "common/controls/layouts/HorizontalLayoutBuilder.h"
+#include "common/controls/layouts/VerticalLayoutBuilder.h"
+#include "common/utils/Device.h"
+#include "common/utils/managers/LocaleManager.h"
+#include "platform/engine/Image.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Check.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/ScrollContainer.h"
+#include "platform/toolkit/layouts/AnchorLayout.h"
+#include "theme/AppTheme.h"
+#include "theme/Assets.h"
+
+namespace app {
+
+using common::AnchorLayoutDataBuilder;
+using common::Device;
+
+namespace {
+constexpr qreal EDGE = 32;
+constexpr qreal SIDE = 16;
+} // namespace
+
+ChoiceScreen::ChoiceScreen(const platform::Texture& picture) : mPicture(picture) {}
+
+void ChoiceScreen::initialize()
+{
+    setLayout(std::make_shared<platform::AnchorLayout>());
+    setBackgroundSkin(Assets::getQuad());
+
+    // The whole picture, within a quarter of the stage's height and its width less 64.
+    mImageLoader = new platform::Image(mPicture);
+    const QSizeF size = mPicture.size();
+    if (!size.isEmpty()) {
+        const qreal scale = std::min({1.0, (Device::stageWidth() - 2 * EDGE) / size.width(),
+                                      Device::stageHeight() / 4.0 / size.height()});
+        mImageLoader->setSize(size.width() * scale, size.height() * scale);
+    }
+    mImageLoader->setLayoutData(AnchorLayoutDataBuilder(EDGE, NAN, NAN, NAN, 0).build());
+    addChild(mImageLoader);
+
+    mTitle = new platform::Label;
+    mTitle->setStyleName(AppTheme::STYLE_LABEL_TITLE_CENTER);
+    mTitle->setWordWrap(true);
+    mTitle->setLayoutData(
+        AnchorLayoutDataBuilder(EDGE, SIDE, NAN, SIDE).topAnchorDisplayObject(mImageLoader).build());
+    addChild(mTitle);
+
+    mBottomGroup = new platform::LayoutGroup;
+    mBottomGroup->setLayout(common::HorizontalLayoutBuilder()
+                                .setPadding(SIDE)
+                                .setHorizontalAlign(platform::HorizontalAlign::Center)
+                                .build());
+    mBottomGroup->setBackgroundSkin(Assets::getQuad(AppTheme::color(QStringLiteral("color_gray_light"))));
+    mBottomGroup->setLayoutData(AnchorLayoutDataBuilder(NAN, 0, 0, 0).build());
+    addChild(mBottomGroup);
+
+    mButton =
+        new platform::Button(common::LocaleManager::getTranslate(QStringLiteral("POPUP_PLACES_BUTTON")));
+    mButton->setStyleName(AppTheme::STYLE_BUTTON_PRIMARY);
+    mButton->setHeight(AppTheme::HEIGHT_BUTTON);
+    mButton->addEventListener(platform::Event::TRIGGERED, this, [this](platform::Event&) { confirm(); });
+    mBottomGroup->addChild(mButton);
+
+    mContainer = new platform::ScrollContainer;
+    mContainer->setLayout(common::VerticalLayoutBuilder()
+                              .setGap(24)
+                              .setPadding(SIDE)
+                              .setHorizontalAlign(platform::HorizontalAlign::Center)
+                              .build());
+    mContainer->setLayoutData(AnchorLayoutDataBuilder(SIDE, 0, 0, 0)
+                                  .topAnchorDisplayObject(mTitle)
+                                  .bottomAnchorDisplayObject(mBottomGroup)
+                                  .build());
+    addChild(mContainer);
+
+    _isBuilt = true;
+    commitData();
+}
+
+QList<platform::Check*> ChoiceScreen::checks() const
+{
+    QList<platform::Check*> found;
+    if (!mContainer)
+        return found;
+    for (int i = 0; i < mContainer->numChildren(); ++i)
+        if (auto* check = qobject_cast<platform::Check*>(mContainer->childAt(i)))
+            found.append(check);
+    return found;
+}
+
+void ChoiceScreen::setTitleText(const QString& text)
+{
+    mTitle->setText(text);
+}
+
+platform::Check* ChoiceScreen::addCheck(const QString& label)
+{
+    auto* check = new platform::Check(label);
+    check->setStyleName(AppTheme::STYLE_CHECK_AS_RADIO);
+    check->setMaxWidth(Device::stageWidth() - 2 * SIDE);
+    mContainer->addChild(check);
+    return check;
+}
+
+void ChoiceScreen::removeChecks()
+{
+    mContainer->removeChildren(true);
+}
+
+} // namespace app

@@ -1,0 +1,286 @@
+#include "ShellFixture.h"
+
+#include "ZipPack.h"
+#include "common/controls/ClStackScreenNavigator.h"
+#include "common/controls/popups/AlertPopup.h"
+#include "common/theme/ThemeLoader.h"
+#include "common/utils/CacheDirectory.h"
+#include "common/utils/managers/LocaleManager.h"
+#include "controls/popups/UpdateBlockerPopup.h"
+#include "controls/screens/LanguageScreen.h"
+#include "controls/screens/LoadScreen.h"
+#include "controls/screens/PlacesScreen.h"
+#include "data/App.h"
+#include "data/Place.h"
+#include "data/User.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/ButtonGroup.h"
+#include "platform/toolkit/Check.h"
+#include "platform/toolkit/Label.h"
+#include "support/TouchInput.h"
+#include "support/Wait.h"
+#include "theme/AppTheme.h"
+#include "utils/FileManager.h"
+#include "values/Screens.h"
+#include "values/States.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+using app::Screens;
+
+class MainTest : public ShellFixture
+{
+protected:
+    // The titles of the open alerts.
+    QStringList alertTitles()
+    {
+        QStringList titles;
+        for (const common::AlertPopup* alert : popUps<common::AlertPopup>())
+            titles.append(alert->title());
+        return titles;
+    }
+
+    void choosePlace(int index)
+    {
+        ASSERT_TRUE(waitForScreen(Screens::PLACES));
+        auto* places = activeScreen<app::PlacesScreen>();
+        testkit::tap(places->checks().at(index));
+        testkit::tap(places->confirmButton());
+    }
+};
+
+TEST_F(MainTest, OneAccountAndOneLanguageReachTheMainScreen)
+{
+    start("test.one");
+
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    const QStringList first = calls().mid(0, 2);
+    EXPECT_EQ(first, (QStringList{"OwnerController/GetObjects", "NotificationService/GetNotifications"}));
+    EXPECT_EQ(stateFile().value("language"), "en_US");
+    EXPECT_EQ(shown.first(), Screens::LOAD);
+}
+
+TEST_F(MainTest, DownloadsDataThenThemeAndAppliesTheTheme)
+{
+    start("test.one");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+
+    const QStringList files = fetched();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_TRUE(files.at(0).contains("/files/menus/small.zip?time=")) << files.at(0).toStdString();
+    EXPECT_TRUE(files.at(1).contains("/files/themes/demo.zip?time=")) << files.at(1).toStdString();
+    EXPECT_TRUE(shown.contains(Screens::THEME));
+    EXPECT_LT(shown.indexOf(Screens::THEME), shown.indexOf(Screens::MAIN));
+    EXPECT_EQ(app::AppTheme::version(), 40);
+    EXPECT_EQ(common::LocaleManager::getTranslate("THEME_NAME"), "Ovenlark green");
+
+    auto* label = new platform::Label("Green");
+    label->setStyleName(app::AppTheme::STYLE_LABEL_TITLE_PRIMARY);
+    stage.add(label);
+    stage.validate();
+    EXPECT_EQ(label->textFormat().color, 0x2e7d32u);
+}
+
+TEST_F(MainTest, ASecondStartUsesTheCacheAndDownloadsNothing)
+{
+    start("test.one");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    const qsizetype downloads = fetched().size();
+
+    start("test.one");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_EQ(fetched().size(), downloads);
+    EXPECT_EQ(app::AppTheme::version(), 40);
+    EXPECT_FALSE(app::Place::data().isEmpty());
+}
+
+TEST_F(MainTest, TwoAccountsAskTheGuestAndKeepTheChoice)
+{
+    start("test.two");
+    choosePlace(1);
+
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_EQ(stateFile().value("ownerId"), "1202");
+    EXPECT_EQ(app::Place::ownerInfo().id, "1202");
+    EXPECT_TRUE(calls().contains("ClientController/SetAccountChoice"));
+}
+
+TEST_F(MainTest, SeveralLanguagesAskForTheLanguageFirst)
+{
+    start("test.languages");
+
+    ASSERT_TRUE(waitForScreen(Screens::LANGUAGE));
+    EXPECT_EQ(common::LocaleManager::locale(), "et_EE");
+    auto* languages = activeScreen<app::LanguageScreen>();
+    ASSERT_EQ(languages->checks().size(), 3);
+    EXPECT_TRUE(languages->checks().at(1)->isSelected());
+    testkit::tap(languages->checks().at(2));
+    testkit::tap(languages->confirmButton());
+
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_EQ(common::LocaleManager::locale(), "en_US");
+    EXPECT_EQ(stateFile().value("language"), "en_US");
+}
+
+TEST_F(MainTest, ANewerMinimumVersionBlocksAndDownloadsNothing)
+{
+    start("test.blocked");
+
+    ASSERT_TRUE(testkit::waitUntil([this] { return !popUps<app::UpdateBlockerPopup>().isEmpty(); }));
+    QTest::qWait(300);
+    EXPECT_EQ(main->activeScreenId(), Screens::LOAD);
+    EXPECT_TRUE(fetched().isEmpty());
+    app::UpdateBlockerPopup* blocker = popUps<app::UpdateBlockerPopup>().first();
+    ASSERT_TRUE(testkit::waitUntil([blocker] { return blocker->buttons() != nullptr; }));
+    EXPECT_EQ(blocker->buttons()->numButtons(), 1);
+}
+
+TEST_F(MainTest, ABrokenArchiveForgetsTheAccountAndRepeatAsksAgain)
+{
+    server.files().put("menus/north.zip", "not a zip");
+    start("test.two");
+    choosePlace(1);
+
+    const QString dataError = common::LocaleManager::getTranslate("ALERT_TITLE_DATA_ERROR");
+    ASSERT_TRUE(testkit::waitUntil([&] { return alertTitles().contains(dataError); }));
+    EXPECT_TRUE(app::Place::ownerInfo().id.isEmpty());
+    EXPECT_TRUE(stateFile().value("ownerId").isNull());
+    auto* load = activeScreen<app::LoadScreen>();
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->currentState(), app::States::STATE_REPEAT);
+
+    // The connection drops and comes back: the screen repeats by itself, under the alert.
+    const qsizetype before = calls().count("OwnerController/GetObjects");
+    load->setInternetStatus(false);
+    load->setInternetStatus(true);
+    ASSERT_TRUE(waitForScreen(Screens::PLACES));
+    EXPECT_EQ(calls().count("OwnerController/GetObjects"), before + 1);
+    EXPECT_TRUE(testkit::waitUntil([&] { return !alertTitles().contains(dataError); }));
+}
+
+// The faults of the start-up that the app mends.
+class MainStartupFaultTest : public MainTest
+{
+};
+
+TEST_F(MainStartupFaultTest, FailedStartNoticesNeitherHoldTheStartNorStayUnasked)
+{
+    server.script("NotificationService", "GetNotifications", demo::Answer::httpError(500, "down"));
+    start("test.one");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_TRUE(app::User::startNotifications().isEmpty());
+
+    server.script("OwnerController", "GetObjects", demo::Answer::httpError(500, "down"));
+    server.script("NotificationService", "GetNotifications", demo::Answer::reply("owc_999"));
+    start("test.one");
+    ASSERT_TRUE(testkit::waitUntil([this] {
+        auto* load = activeScreen<app::LoadScreen>();
+        return load && load->currentState() == app::States::STATE_REPEAT && calls().size() >= 4;
+    }));
+    for (common::AlertPopup* alert : popUps<common::AlertPopup>())
+        alert->hide();
+    const qsizetype notices = calls().count("NotificationService/GetNotifications");
+    QTest::qWait(400);
+    testkit::tap(activeScreen<app::LoadScreen>()->repeatButton());
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_EQ(calls().count("NotificationService/GetNotifications"), notices + 1);
+}
+
+TEST_F(MainStartupFaultTest, TheOnlyDeliveryKindIsTakenAlsoDuringAScreenTransition)
+{
+    server.holdNext("OwnerController", "GetObjects");
+    start("test.delivery");
+    ASSERT_TRUE(testkit::waitUntil([this] { return server.heldCount() == 1; }));
+    // A restart's fade runs when the holder's answer comes.
+    main->navigator()->resetTo(Screens::LOAD, platform::ScreenTransition::crossfade(1));
+    server.releaseHeld();
+
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_EQ(app::User::delivery().value("id").toInt(), 1);
+    EXPECT_EQ(app::Place::ownerInfo().id, "1501");
+    EXPECT_EQ(stateFile().value("ownerId"), "1501");
+}
+
+TEST_F(MainStartupFaultTest, AddressesWithAQueryKeepItAndNoAddressMeansNoDownload)
+{
+    start("test.delivery");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    // The theme is announced newer (99) without an address: nothing is queued for it.
+    ASSERT_EQ(fetched().size(), 1);
+    const QUrl data(fetched().first());
+    EXPECT_EQ(data.path(), "/files/menus/small.zip");
+    EXPECT_TRUE(data.query().startsWith("v=5&time=")) << data.query().toStdString();
+}
+
+TEST_F(MainStartupFaultTest, AMinimumVersionWithMorePartsIsNotNewer)
+{
+    start("test.one", "1.0");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_TRUE(popUps<app::UpdateBlockerPopup>().isEmpty());
+}
+
+TEST_F(MainStartupFaultTest, MenuDataThatCannotBeReadIsADataError)
+{
+    server.files().put("menus/north.zip", demo::ZipPack::entries({{"notes.txt", "no menu here"}}));
+    start("test.two");
+    choosePlace(1);
+
+    const QString dataError = common::LocaleManager::getTranslate("ALERT_TITLE_DATA_ERROR");
+    ASSERT_TRUE(testkit::waitUntil([&] { return alertTitles().contains(dataError); }));
+    EXPECT_TRUE(app::Place::ownerInfo().id.isEmpty());
+    EXPECT_NE(main->activeScreenId(), Screens::MAIN);
+}
+
+TEST_F(MainStartupFaultTest, ACachedThemeThatCannotBeReadIsFetchedAgain)
+{
+    start("test.one");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    const QString theme = app::FileManager::folder(app::FileManager::THEME_DATA, "1101");
+    QFile background(theme + "/background.jpg");
+    ASSERT_TRUE(background.open(QIODevice::WriteOnly));
+    background.write("no picture");
+    background.close();
+
+    start("test.one");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_EQ(app::AppTheme::version(), 38);
+    EXPECT_FALSE(QDir(theme).exists());
+
+    start("test.one");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_EQ(server.files().fetchCount("themes/demo.zip"), 2);
+    EXPECT_EQ(app::AppTheme::version(), 40);
+}
+
+TEST_F(MainStartupFaultTest, ARefusedHolderOffersTheRepeat)
+{
+    start("test.unknown");
+
+    ASSERT_TRUE(testkit::waitUntil([this] { return !alertTitles().isEmpty(); }));
+    EXPECT_EQ(alertTitles(), QStringList{common::LocaleManager::getTranslate("alert_title_owc_101")});
+    auto* load = activeScreen<app::LoadScreen>();
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->currentState(), app::States::STATE_REPEAT);
+    EXPECT_TRUE(load->repeatButton()->isVisible());
+}
+
+TEST_F(MainStartupFaultTest, AnAccountIdThatIsNoFolderNameWritesNothing)
+{
+    start("test.escape");
+
+    ASSERT_TRUE(testkit::waitUntil([&] {
+        return alertTitles().contains(common::LocaleManager::getTranslate("ALERT_TITLE_DATA_ERROR"));
+    }));
+    const QDir root(common::CacheDirectory::root());
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("../escape")));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("test.escape/escape")));
+    EXPECT_EQ(activeScreen<app::LoadScreen>()->currentState(), app::States::STATE_REPEAT);
+}
+
+} // namespace

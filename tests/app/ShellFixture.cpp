@@ -1,0 +1,136 @@
+#include "ShellFixture.h"
+
+#include "common/controls/ClStackScreenNavigator.h"
+#include "common/theme/ThemeLoader.h"
+#include "common/utils/CacheDirectory.h"
+#include "common/utils/Device.h"
+#include "common/utils/managers/ApiManager.h"
+#include "common/utils/managers/CacheManager.h"
+#include "common/utils/managers/GpsManager.h"
+#include "common/utils/managers/LocaleManager.h"
+#include "common/utils/managers/RequestManager.h"
+#include "data/App.h"
+#include "data/Cart.h"
+#include "data/LoyaltySteps.h"
+#include "data/PayCards.h"
+#include "data/Place.h"
+#include "data/User.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/device/MemoryCredentialStore.h"
+#include "platform/toolkit/StackScreenNavigator.h"
+#include "support/Wait.h"
+#include "theme/AppTheme.h"
+#include "utils/Analytics.h"
+#include "utils/ApiRequests.h"
+#include "utils/MainDispatcher.h"
+#include "values/Deployment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QStandardPaths>
+
+namespace {
+
+// What a launch leaves in memory, gone as if the app had ended.
+void forgetTheRun()
+{
+    common::ApiManager::reset();
+    common::RequestManager::clear();
+    common::CacheManager::clear();
+    common::ThemeLoader::reset();
+    common::GpsManager::reset();
+    common::LocaleManager::reset();
+    common::Device::reset();
+    app::ApiRequests::reset();
+    app::Analytics::reset();
+    app::MainDispatcher::reset();
+    app::User::reset();
+    app::Place::reset();
+    app::Cart::reset();
+    app::LoyaltySteps::reset();
+    app::PayCards::reset();
+    app::App::reset();
+    app::AppTheme::reset();
+    app::Deployment::reset();
+}
+
+} // namespace
+
+void ShellFixture::SetUp()
+{
+    ASSERT_NE(server.listen(0), 0);
+    ASSERT_TRUE(mCache.isValid());
+    // The state file of this test alone, also when tests run side by side.
+    mApplicationName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(
+        QStringLiteral("ovenlark-shell-%1").arg(QCoreApplication::applicationPid()));
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    common::CacheDirectory::setRoot(mCache.path());
+    platform::LinkOpener::setOpener([](const QUrl&) { return true; });
+    forgetTheRun();
+}
+
+void ShellFixture::TearDown()
+{
+    stop();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    QCoreApplication::setApplicationName(mApplicationName);
+    common::CacheDirectory::setRoot(QString());
+    platform::LinkOpener::reset();
+}
+
+void ShellFixture::start(const QString& edition, const QString& appVersion)
+{
+    stop();
+    ASSERT_TRUE(app::Deployment::load(OVL_FIXTURES_DIR "/app/deployment.json"));
+    common::Device::setApplication(edition, appVersion);
+    common::Device::initStage(int(stage.stage().width()), int(stage.stage().height()));
+    app::App::setCredentialStore(std::make_unique<platform::MemoryCredentialStore>());
+    shown.clear();
+    main = new app::Main({server.apiUrl(), server.pingUrl()});
+    main->navigator()->addEventListener(platform::Event::CHANGE, main, [this](platform::Event&) {
+        shown.append(main->navigator()->activeScreenId());
+    });
+    stage.add(main);
+    main->init();
+}
+
+void ShellFixture::stop()
+{
+    if (!main)
+        return;
+    if (platform::PopUpManager* layer = platform::PopUpManager::forStage(&stage.stage()))
+        for (platform::DisplayObject* popUp : layer->popUps())
+            layer->removePopUp(popUp, true);
+    main->dispose();
+    main = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    forgetTheRun();
+}
+
+bool ShellFixture::waitForScreen(const QString& id, int milliseconds)
+{
+    return testkit::waitUntil(
+        [this, id] {
+            return main && main->activeScreenId() == id && !main->navigator()->isTransitionActive();
+        },
+        milliseconds);
+}
+
+QStringList ShellFixture::fetched()
+{
+    QStringList addresses;
+    for (const QUrl& url : server.files().fetched())
+        addresses.append(url.toString());
+    return addresses;
+}
+
+QJsonObject ShellFixture::stateFile() const
+{
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/ovenlarkpersonal.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
