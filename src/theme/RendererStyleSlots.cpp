@@ -14,12 +14,6 @@ platform::StyleProviderSlot& RendererStyleSlots::deliveryRenderer()
     return slot;
 }
 
-platform::StyleProviderSlot& RendererStyleSlots::grayQuietButtonRenderer()
-{
-    static platform::StyleProviderSlot slot;
-    return slot;
-}
-
 platform::StyleProviderSlot& RendererStyleSlots::mainAboutGalleryRenderer()
 {
     static platform::StyleProviderSlot slot;

@@ -1,5 +1,6 @@
 #include "AppThemeStylesSupport.h"
 
+#include "controls/renderers/GrayQuietButtonRenderer.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/ButtonGroup.h"
 #include "platform/toolkit/Check.h"
@@ -196,4 +197,11 @@ TEST_F(AppThemeButtonsTest, DeliveryCardsRippleWithoutAName)
     auto* card = styled(new DeliveryCard);
     EXPECT_TRUE(card->styleNames().isEmpty());
     EXPECT_EQ(rippleOf(card), RippleKind::ListItem);
+}
+
+TEST_F(AppThemeButtonsTest, GrayQuietRowsAreFortyHighAndRipple)
+{
+    auto* row = styled(new app::GrayQuietButtonRenderer);
+    EXPECT_EQ(row->height(), 40);
+    EXPECT_EQ(rippleOf(row), RippleKind::ListItem);
 }
