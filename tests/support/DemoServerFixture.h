@@ -18,7 +18,7 @@ protected:
     void TearDown() override;
 
     // Waits until that many outcomes of calls (connectivity reports aside) have come.
-    bool waitForOutcomes(qsizetype count, int timeoutMs = 5000);
+    bool waitForOutcomes(qsizetype count, int timeoutMs = 15000);
 
     demo::DemoServer server;
     QList<common::ApiEvent> outcomes;

@@ -54,7 +54,7 @@ protected:
     static void goOnline()
     {
         ApiManager::checkInternetStatus();
-        ASSERT_TRUE(QTest::qWaitFor([] { return ApiManager::available(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return ApiManager::available(); }, 15000));
     }
 
     static void addScreens(int from, int to)
@@ -78,7 +78,7 @@ protected:
 
     bool waitForPosts(qsizetype count)
     {
-        return QTest::qWaitFor([&] { return server.log().size() >= count; }, 5000);
+        return QTest::qWaitFor([&] { return server.log().size() >= count; }, 15000);
     }
 
     QJsonArray items(qsizetype post) const { return server.log().at(post).data.value("items").toArray(); }

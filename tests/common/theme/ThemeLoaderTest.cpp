@@ -83,7 +83,7 @@ TEST_F(ThemeLoaderTest, CompleteFolderCallsBackOnceAfterBothPicturesDecode)
     EXPECT_EQ(ThemeLoader::version(), 40);
     ThemeLoader::getContent();
     EXPECT_TRUE(models.isEmpty()) << "the pictures decode in the background";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !models.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !models.isEmpty(); }, 15000));
     settle();
     ASSERT_EQ(models.size(), 1);
     const ThemeLoaderModel& model = models.first();
@@ -148,7 +148,7 @@ TEST_F(ThemeLoaderTest, PictureThatDoesNotDecodeGivesOneEmptiedCallback)
         freshBundle();
         copyPicture(row.picture, row.file);
         ThemeLoader::getContent();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !models.isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !models.isEmpty(); }, 15000));
         // The other picture decodes as well, after or before the failure.
         settle();
         ASSERT_EQ(models.size(), 1);

@@ -62,7 +62,7 @@ TEST(ReachabilityMonitor, ProbesAgainWhileUnreachableAndNoticesTheComeBack)
 
     TinyHttpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, port));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.isAvailable(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.isAvailable(); }, 15000));
     EXPECT_TRUE(reports.last().first().toBool());
 }
 

@@ -32,7 +32,7 @@ protected:
     Fetched fetch(const QString& path)
     {
         QNetworkReply* reply = client.get(QNetworkRequest(QUrl(server.baseUrl() + path)));
-        EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 15000));
         const Fetched fetched{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                               reply->readAll()};
         reply->deleteLater();

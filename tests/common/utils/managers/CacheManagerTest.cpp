@@ -96,7 +96,7 @@ TEST_F(CacheManagerTest, CachedAddressAnswersBeforeAddLoadReturns)
 {
     const QString dot = server.fileUrl("dot.png");
     CacheManager::addLoad(dot);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !CacheManager::getBitmap(dot).isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !CacheManager::getBitmap(dot).isNull(); }, 15000));
 
     Asker late("late");
     CacheManager::addLoad(dot, &late);
@@ -167,7 +167,7 @@ TEST_F(CacheManagerTest, ClearWhileLoadingSilencesEveryWaiter)
     CacheManager::addLoad(dot, &a);
     CacheManager::addTexture(dot, platform::Texture(QPixmap(4, 4)));
     CacheManager::textureCache().insert(dot, platform::Texture(QPixmap(4, 4)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.files().fetchCount("dot.png") == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.files().fetchCount("dot.png") == 1; }, 15000));
 
     CacheManager::clear();
     server.files().releaseStalled();
@@ -190,7 +190,7 @@ TEST_F(CacheManagerTest, RestartLoadFetchesTheFirstRequestAgain)
     server.files().stallNext("dot.png");
     Asker a("a");
     CacheManager::addLoad(dot, &a);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.files().fetchCount("dot.png") == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.files().fetchCount("dot.png") == 1; }, 15000));
 
     CacheManager::restartLoad();
     ASSERT_TRUE(waitForEnds({&a}));

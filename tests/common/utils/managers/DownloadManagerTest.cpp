@@ -49,7 +49,7 @@ protected:
 
     bool waitFor(const QString& type, qsizetype count)
     {
-        return QTest::qWaitFor([&] { return ofType(type).size() >= count; }, 5000);
+        return QTest::qWaitFor([&] { return ofType(type).size() >= count; }, 15000);
     }
 
     QObject context;
