@@ -11,8 +11,8 @@
 #include "platform/toolkit/layouts/HorizontalLayout.h"
 #include "platform/toolkit/layouts/LinearLayoutData.h"
 #include "platform/toolkit/layouts/VerticalLayout.h"
+#include "support/OffscreenBenchmarks.h"
 
-#include <QApplication>
 #include <QGraphicsScene>
 #include <QPainter>
 
@@ -122,12 +122,5 @@ BENCHMARK(BM_Relayout)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOffscreen(argc, argv);
 }

@@ -12,8 +12,9 @@
 #include "platform/toolkit/layouts/AnchorLayout.h"
 #include "platform/toolkit/layouts/AnchorLayoutData.h"
 #include "platform/toolkit/layouts/WaterfallLayout.h"
+#include "support/OffscreenBenchmarks.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
 
@@ -177,12 +178,5 @@ BENCHMARK(BM_BuildAndFirstPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOffscreen(argc, argv);
 }
