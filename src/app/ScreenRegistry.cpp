@@ -6,6 +6,7 @@
 #include "controls/screens/LoadScreen.h"
 #include "controls/screens/PlacesScreen.h"
 #include "controls/screens/ThemeScreen.h"
+#include "theme/AppTheme.h"
 #include "values/Screens.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ Factory standIn(const QString& id)
 {
     return [id] {
         auto* screen = new BaseScreen;
+        screen->setStyleName(AppTheme::STYLE_SCREEN);
         screen->setTitle(id);
         return screen;
     };

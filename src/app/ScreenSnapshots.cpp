@@ -40,6 +40,11 @@ void ScreenSnapshots::take()
     });
 }
 
+void ScreenSnapshots::takeLast()
+{
+    write(QStringLiteral("%1-%2-end.png").arg(++mCount, 2, 10, QChar('0')).arg(mNavigator->activeScreenId()));
+}
+
 void ScreenSnapshots::write(const QString& name) const
 {
     platform::ValidationQueue::instance().validateAll();

@@ -25,6 +25,8 @@ public:
     static constexpr int SETTLE_MS = 700;
 
     int count() const { return mCount; }
+    // One more of the stage as it is now, named after the active screen with "-end".
+    void takeLast();
 
 private:
     void take();

@@ -37,7 +37,11 @@ bool Startup::start(QString* problem)
     mView.show();
     mTimeoutId.start();
     if (mOptions.quitAfter > 0)
-        QTimer::singleShot(int(mOptions.quitAfter * 1000), qApp, &QCoreApplication::quit);
+        QTimer::singleShot(int(mOptions.quitAfter * 1000), this, [this] {
+            if (mSnapshots)
+                mSnapshots->takeLast();
+            QCoreApplication::quit();
+        });
     return true;
 }
 
@@ -56,7 +60,7 @@ void Startup::engineStart()
     if (!mOptions.snapshotDir.isEmpty())
         mSnapshots = std::make_unique<ScreenSnapshots>(&mStage, mMain->navigator(), mOptions.snapshotDir);
     if (mOptions.autoChoose > 0)
-        mPilot = std::make_unique<ChoicePilot>(mMain->navigator(), mOptions.autoChoose);
+        mPilot = std::make_unique<ChoicePilot>(&mStage, mMain->navigator(), mOptions.autoChoose);
     mMain->init();
     checkSplash();
 }

@@ -55,7 +55,7 @@ std::optional<StartupOptions> StartupOptions::parse(const QStringList& arguments
          QStringLiteral("dir")},
         {QUIT_AFTER, QStringLiteral("End the run after that many seconds."), QStringLiteral("seconds")},
         {AUTO_CHOOSE,
-         QStringLiteral("Let a choice screen take its preselected entry after that many seconds."),
+         QStringLiteral("Go on as the guest would where a choice or the start notices wait that long."),
          QStringLiteral("seconds")},
     });
     platform::DeviceOptions::addTo(parser);

@@ -17,8 +17,8 @@ namespace app {
 //   --reachability-url URL     the address the reachability monitor probes
 //   --snapshot DIR             a PNG of the stage each time the active screen has changed
 //   --quit-after SECONDS       ends the run
-//   --auto-choose SECONDS      a choice screen takes its preselected entry by itself, for runs
-//                              that nobody watches
+//   --auto-choose SECONDS      what waits that long on the guest (a choice screen, the start
+//                              notices) goes on by itself, for runs that nobody watches
 // and the device options of platform::DeviceOptions.
 class StartupOptions
 {

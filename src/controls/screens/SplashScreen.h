@@ -14,6 +14,10 @@ namespace app {
 class SplashScreen : public platform::Screen
 {
     Q_OBJECT
+public:
+    platform::DisplayObject* spinner() const { return mSpinner; }
+    platform::Label* message() const { return mMessage; }
+
 protected:
     // The message takes the style name, when one is given.
     SplashScreen(QRgb spinnerColor, const QString& messageStyle);
@@ -22,8 +26,6 @@ protected:
 
     platform::LayoutGroup* panel() const { return mPanel; }
     platform::LayoutGroup* spinnerSlot() const { return mSpinnerSlot; }
-    platform::DisplayObject* spinner() const { return mSpinner; }
-    platform::Label* message() const { return mMessage; }
 
 private:
     QRgb mSpinnerColor;

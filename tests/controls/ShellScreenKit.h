@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/OffscreenStage.h"
+#include "theme/AppTheme.h"
+
+#include <QList>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace platform {
+class DisplayObject;
+}
+
+// A phone stage under the app's built-in theme with the built-in texts in one locale, for the
+// tests of the shell's screens and pop-ups. It keeps every operation event that the objects it
+// hears send.
+class ShellScreenKit
+{
+public:
+    explicit ShellScreenKit(const QString& locale = QStringLiteral("en_US"));
+    ~ShellScreenKit();
+
+    // Puts the object on the stage and hears its operation events.
+    template <class T> T* show(T* object)
+    {
+        stage.add(object);
+        hear(object);
+        stage.validate();
+        return object;
+    }
+    void hear(platform::DisplayObject* object);
+    // The operations heard, in order.
+    QStringList operations() const;
+
+    testkit::OffscreenStage stage;
+    std::unique_ptr<app::AppTheme> theme;
+    QList<QVariantMap> events;
+};
