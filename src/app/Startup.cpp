@@ -3,6 +3,7 @@
 #include "app/ChoicePilot.h"
 #include "app/Main.h"
 #include "app/ScreenSnapshots.h"
+#include "common/controls/ClStackScreenNavigator.h"
 #include "common/utils/Device.h"
 #include "common/utils/ImageScaler.h"
 #include "theme/Assets.h"
@@ -59,6 +60,11 @@ void Startup::engineStart()
     mStage.addChild(mMain);
     if (!mOptions.snapshotDir.isEmpty())
         mSnapshots = std::make_unique<ScreenSnapshots>(&mStage, mMain->navigator(), mOptions.snapshotDir);
+    if (!mOptions.quitOnScreen.isEmpty())
+        mMain->navigator()->addEventListener(platform::Event::CHANGE, this, [this](platform::Event&) {
+            if (mMain->activeScreenId() == mOptions.quitOnScreen)
+                QCoreApplication::quit();
+        });
     if (mOptions.autoChoose > 0)
         mPilot = std::make_unique<ChoicePilot>(&mStage, mMain->navigator(), mOptions.autoChoose);
     mMain->init();

@@ -15,6 +15,7 @@ const QString API_URL = QStringLiteral("api-url");
 const QString REACHABILITY_URL = QStringLiteral("reachability-url");
 const QString SNAPSHOT = QStringLiteral("snapshot");
 const QString QUIT_AFTER = QStringLiteral("quit-after");
+const QString QUIT_ON = QStringLiteral("quit-on");
 const QString AUTO_CHOOSE = QStringLiteral("auto-choose");
 
 std::optional<QSize> parseSize(const QString& text)
@@ -54,6 +55,7 @@ std::optional<StartupOptions> StartupOptions::parse(const QStringList& arguments
         {SNAPSHOT, QStringLiteral("Write a PNG of the stage whenever the active screen has changed."),
          QStringLiteral("dir")},
         {QUIT_AFTER, QStringLiteral("End the run after that many seconds."), QStringLiteral("seconds")},
+        {QUIT_ON, QStringLiteral("End the run as soon as that screen is active."), QStringLiteral("screen")},
         {AUTO_CHOOSE,
          QStringLiteral("Go on as the guest would where a choice or the start notices wait that long."),
          QStringLiteral("seconds")},
@@ -92,6 +94,7 @@ std::optional<StartupOptions> StartupOptions::parse(const QStringList& arguments
     options.apiUrl = parser.value(API_URL);
     options.reachabilityUrl = parser.value(REACHABILITY_URL);
     options.snapshotDir = parser.value(SNAPSHOT);
+    options.quitOnScreen = parser.value(QUIT_ON);
 
     const QString deviceProblem = platform::DeviceOptions::apply(parser);
     if (!deviceProblem.isEmpty())

@@ -17,6 +17,7 @@ namespace app {
 //   --reachability-url URL     the address the reachability monitor probes
 //   --snapshot DIR             a PNG of the stage each time the active screen has changed
 //   --quit-after SECONDS       ends the run
+//   --quit-on SCREEN           ends the run as soon as that screen is active (start-up timing)
 //   --auto-choose SECONDS      what waits that long on the guest (a choice screen, the start
 //                              notices) goes on by itself, for runs that nobody watches
 // and the device options of platform::DeviceOptions.
@@ -31,7 +32,8 @@ public:
     QString apiUrl;
     QString reachabilityUrl;
     QString snapshotDir;
-    double quitAfter = 0;  // 0: never
+    double quitAfter = 0; // 0: never
+    QString quitOnScreen;
     double autoChoose = 0; // 0: never
 
     // Parses and applies the device options; on a problem nothing is applied and the text says

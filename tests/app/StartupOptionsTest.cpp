@@ -17,13 +17,14 @@ TEST(StartupOptionsTest, ReadsEveryOption)
 {
     const std::optional<StartupOptions> options =
         parse({"--size", "320x480", "--settings", "/tmp/s.json", "--snapshot", "/tmp/shots", "--quit-after",
-               "2.5", "--auto-choose", "1"});
+               "2.5", "--auto-choose", "1", "--quit-on", "mainScreen"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->size, QSize(320, 480));
     EXPECT_EQ(options->settingsFile, "/tmp/s.json");
     EXPECT_EQ(options->snapshotDir, "/tmp/shots");
     EXPECT_DOUBLE_EQ(options->quitAfter, 2.5);
     EXPECT_DOUBLE_EQ(options->autoChoose, 1);
+    EXPECT_EQ(options->quitOnScreen, "mainScreen");
 
     const std::optional<StartupOptions> defaults = parse({});
     ASSERT_TRUE(defaults);

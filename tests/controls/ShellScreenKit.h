@@ -8,9 +8,7 @@
 
 #include <memory>
 
-namespace platform {
-class DisplayObject;
-}
+#include "platform/engine/DisplayObject.h"
 
 // A phone stage under the app's built-in theme with the built-in texts in one locale, for the
 // tests of the shell's screens and pop-ups. It keeps every operation event that the objects it
@@ -37,3 +35,15 @@ public:
     std::unique_ptr<app::AppTheme> theme;
     QList<QVariantMap> events;
 };
+
+// The objects of the class below the object on the display, depth first.
+template <class T> QList<T*> below(const platform::DisplayObject* object)
+{
+    QList<T*> found;
+    for (platform::DisplayObject* child : object->rawChildren()) {
+        if (auto* typed = qobject_cast<T*>(child))
+            found.append(typed);
+        found.append(below<T>(child));
+    }
+    return found;
+}

@@ -22,18 +22,6 @@ namespace {
 
 using app::BaseScreen;
 
-// The objects of the class below the object, depth first.
-template <class T> QList<T*> below(const platform::DisplayObject* object)
-{
-    QList<T*> found;
-    for (platform::DisplayObject* child : object->rawChildren()) {
-        if (auto* typed = qobject_cast<T*>(child))
-            found.append(typed);
-        found.append(below<T>(child));
-    }
-    return found;
-}
-
 // A base screen as the screens of the later subsystems make them.
 class AppBarScreen : public BaseScreen
 {
