@@ -5,6 +5,7 @@
 //
 //   build/rel/bench/bench_startup --benchmark_repetitions=10 --benchmark_report_aggregates_only
 #include "DemoServer.h"
+#include "support/OffscreenBenchmarks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,9 +124,5 @@ BENCHMARK(BM_StartWithFirstDownload)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOffscreen(argc, argv);
 }
