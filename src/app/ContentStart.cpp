@@ -89,9 +89,8 @@ void ContentStart::showUpdateNotice()
     _updateNotificationShowed = true;
     const int period = owner.appUpdateNotificationPeriod;
     if ((period == 1 && User::notifiedAvailableVersion() != owner.appVersion) || period == 2)
-        mAlerts.listen(new UpdateBlockerPopup(QStringLiteral("SCREEN_UPDATE_BLOCKER_TITLE_AVAILABLE"),
-                                              QStringLiteral("SCREEN_UPDATE_BLOCKER_TEXT_AVAILABLE"),
-                                              owner.appUrl));
+        new UpdateBlockerPopup(QStringLiteral("SCREEN_UPDATE_BLOCKER_TITLE_AVAILABLE"),
+                               QStringLiteral("SCREEN_UPDATE_BLOCKER_TEXT_AVAILABLE"), owner.appUrl);
     User::setNotifiedAvailableVersion(owner.appVersion);
     App::writeToStorage();
 }

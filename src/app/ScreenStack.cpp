@@ -51,74 +51,69 @@ bool ScreenStack::isTransitionActive() const
     return mNavigator->isTransitionActive();
 }
 
-ScreenTransition ScreenStack::transitionLeftFunction()
+namespace {
+
+// The forward and the back transition of the account's transition setting.
+std::pair<ScreenTransition, ScreenTransition> transitionsOfSetting()
 {
     switch (Place::screenTransitionId()) {
     case 2:
-        return ScreenTransition::coverLeft();
+        return {ScreenTransition::coverLeft(), ScreenTransition::coverRight()};
     case 4:
-        return ScreenTransition::fadeIn();
+        return {ScreenTransition::fadeIn(), ScreenTransition::fadeOut()};
     case 8:
-        return ScreenTransition::cubeLeft();
+        return {ScreenTransition::cubeLeft(), ScreenTransition::cubeRight()};
     case 16:
-        return ScreenTransition::flipLeft();
+        return {ScreenTransition::flipLeft(), ScreenTransition::flipRight()};
     case 64:
-        return ScreenTransition::revealLeft();
+        return {ScreenTransition::revealLeft(), ScreenTransition::revealRight()};
     default:
-        return ScreenTransition::slideLeft();
+        return {ScreenTransition::slideLeft(), ScreenTransition::slideRight()};
     }
+}
+
+} // namespace
+
+ScreenTransition ScreenStack::transitionLeftFunction()
+{
+    return transitionsOfSetting().first;
 }
 
 ScreenTransition ScreenStack::transitionRightFunction()
 {
-    switch (Place::screenTransitionId()) {
-    case 2:
-        return ScreenTransition::coverRight();
-    case 4:
-        return ScreenTransition::fadeOut();
-    case 8:
-        return ScreenTransition::cubeRight();
-    case 16:
-        return ScreenTransition::flipRight();
-    case 64:
-        return ScreenTransition::revealRight();
-    default:
-        return ScreenTransition::slideRight();
-    }
+    return transitionsOfSetting().second;
 }
 
 platform::DisplayObject* ScreenStack::push(const QString& id, const ScreenTransition& transition,
                                            const platform::ScreenProperties& kept, const ScreenRecord& record)
 {
-    navigatorAddListeners(false);
-    platform::DisplayObject* screen = mNavigator->pushScreen(id, kept, transition);
-    recorded(record);
-    return screen;
+    return move([&] { return mNavigator->pushScreen(id, kept, transition); }, record);
 }
 
 platform::DisplayObject* ScreenStack::resetTo(const QString& id, const ScreenTransition& transition,
                                               const ScreenRecord& record)
 {
-    navigatorAddListeners(false);
-    platform::DisplayObject* screen = mNavigator->resetTo(id, transition);
-    recorded(record);
-    return screen;
+    return move([&] { return mNavigator->resetTo(id, transition); }, record);
 }
 
 platform::DisplayObject* ScreenStack::pop(const ScreenTransition& transition, const ScreenRecord& record)
 {
-    navigatorAddListeners(false);
-    platform::DisplayObject* screen = mNavigator->popScreen(transition);
-    recorded(record);
-    return screen;
+    return move([&] { return mNavigator->popScreen(transition); }, record);
 }
 
 platform::DisplayObject* ScreenStack::popToRoot(const ScreenTransition& transition,
                                                 const ScreenRecord& record)
 {
+    return move([&] { return mNavigator->popToRootScreen(transition); }, record);
+}
+
+platform::DisplayObject* ScreenStack::move(const std::function<platform::DisplayObject*()>& operation,
+                                           const ScreenRecord& record)
+{
     navigatorAddListeners(false);
-    platform::DisplayObject* screen = mNavigator->popToRootScreen(transition);
-    recorded(record);
+    platform::DisplayObject* screen = operation();
+    if (record.add)
+        recordScreenChange(record.params);
     return screen;
 }
 
@@ -155,12 +150,6 @@ void ScreenStack::navigator_screenChangeHandler(platform::Event&)
     } else {
         Cart::setCartChangeCallback(nullptr);
     }
-}
-
-void ScreenStack::recorded(const ScreenRecord& record) const
-{
-    if (record.add)
-        recordScreenChange(record.params);
 }
 
 } // namespace app

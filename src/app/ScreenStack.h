@@ -82,7 +82,9 @@ public:
 
 private:
     void navigator_screenChangeHandler(platform::Event& event);
-    void recorded(const ScreenRecord& record) const;
+    // Stops hearing the screen that leaves, moves the stack and records the move.
+    platform::DisplayObject* move(const std::function<platform::DisplayObject*()>& operation,
+                                  const ScreenRecord& record);
 
     common::ClStackScreenNavigator* mNavigator;
     platform::Drawers* mDrawers;

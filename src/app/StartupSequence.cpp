@@ -129,9 +129,9 @@ void StartupSequence::setUpOwner()
     OwnerInfoModel& owner = Place::ownerInfo();
     if (!owner.appMinVersion.isEmpty() &&
         common::AppVersion::compare(common::Device::appVersion(), owner.appMinVersion) < 0) {
-        mAlerts.listen(new UpdateBlockerPopup(QStringLiteral("SCREEN_UPDATE_BLOCKER_TITLE_REQUIRED"),
-                                              QStringLiteral("SCREEN_UPDATE_BLOCKER_TEXT_REQUIRED"),
-                                              owner.appUrl, owner.appMinVersion));
+        new UpdateBlockerPopup(QStringLiteral("SCREEN_UPDATE_BLOCKER_TITLE_REQUIRED"),
+                               QStringLiteral("SCREEN_UPDATE_BLOCKER_TEXT_REQUIRED"), owner.appUrl,
+                               owner.appMinVersion);
         return;
     }
 

@@ -27,12 +27,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QTest>
 #include <QUrl>
 
 namespace {
 
 using app::Screens;
+
+// Holder 11's objects, with an account whose newest app version is 1.2.0.
+QJsonObject holderWithNewerApp(int period, const QString& files)
+{
+    return {{"languages",
+             QJsonObject{{"languages", QJsonArray{QJsonObject{{"code", "en_US"}, {"is_default", "Y"}}}}}},
+            {"items", QJsonArray{QJsonObject{{"id", "1101"},
+                                             {"dataUrl", files + "menus/small.zip"},
+                                             {"dataVersion", 5},
+                                             {"appVersion", "1.2.0"},
+                                             {"appUrl", "https://store.ovenlark.example/app"},
+                                             {"appUpdateNotificationPeriod", period}}}}};
+}
 
 class MainTest : public ShellFixture
 {
@@ -139,6 +153,31 @@ TEST_F(MainTest, ANewerMinimumVersionBlocksAndDownloadsNothing)
     app::UpdateBlockerPopup* blocker = popUps<app::UpdateBlockerPopup>().first();
     ASSERT_TRUE(testkit::waitUntil([blocker] { return blocker->buttons() != nullptr; }));
     EXPECT_EQ(blocker->buttons()->numButtons(), 1);
+}
+
+TEST_F(MainTest, AnnouncesANewerVersionAsOftenAsTheAccountAsks)
+{
+    // Whether the notice shows at a first and at a second start.
+    const struct
+    {
+        int period;
+        bool first;
+        bool second;
+    } rows[] = {{1, true, false}, {2, true, true}, {0, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.period);
+        QFile::remove(stateFilePath());
+        QList<bool> shownNotices;
+        for (int launch = 0; launch < 2; ++launch) {
+            server.script("OwnerController", "GetObjects",
+                          demo::Answer::reply("owc_100", holderWithNewerApp(row.period, server.fileUrl(""))));
+            start("test.one");
+            ASSERT_TRUE(waitForScreen(Screens::MAIN));
+            shownNotices.append(!popUps<app::UpdateBlockerPopup>().isEmpty());
+        }
+        EXPECT_EQ(shownNotices, (QList<bool>{row.first, row.second}));
+        EXPECT_EQ(stateFile().value("notifiedAvailableVersion"), row.period > 0 ? "1.2.0" : QJsonValue());
+    }
 }
 
 TEST_F(MainTest, ABrokenArchiveForgetsTheAccountAndRepeatAsksAgain)

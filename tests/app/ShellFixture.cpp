@@ -127,9 +127,14 @@ QStringList ShellFixture::fetched()
     return addresses;
 }
 
+QString ShellFixture::stateFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/ovenlarkpersonal.json";
+}
+
 QJsonObject ShellFixture::stateFile() const
 {
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/ovenlarkpersonal.json");
+    QFile file(stateFilePath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();

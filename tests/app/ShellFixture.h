@@ -49,6 +49,7 @@ protected:
     QStringList fetched();
     // The state file as it lies on disk; {} when there is none.
     QJsonObject stateFile() const;
+    static QString stateFilePath();
 
     demo::DemoServer server;
     testkit::OffscreenStage stage;
