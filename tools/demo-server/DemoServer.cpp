@@ -58,6 +58,9 @@ DemoServer::DemoServer(QObject* parent) : QObject(parent)
     mProfiles.install(mHandlers);
     mOrders.install(mHandlers);
     mStartup.install(mHandlers);
+    mPayments.install(mHandlers);
+    mNotificationDetails.install(mHandlers);
+    mTimeGrid.install(mHandlers);
     mFiles.install(mServer);
 
     mServer.route("/api/", QHttpServerRequest::Method::Post,

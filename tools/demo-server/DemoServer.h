@@ -5,7 +5,10 @@
 #include "AuthService.h"
 #include "Credentials.h"
 #include "FileShelf.h"
+#include "NotificationDetails.h"
 #include "OrderService.h"
+#include "PaymentService.h"
+#include "PickupTimeGrid.h"
 #include "ProfileService.h"
 #include "RequestLog.h"
 #include "StartupService.h"
@@ -56,6 +59,7 @@ public:
     RequestLog& log() { return mLog; }
     Credentials& credentials() { return mCredentials; }
     FileShelf& files() { return mFiles; }
+    PaymentService& payments() { return mPayments; }
     int probeCount() const { return mProbeCount; }
 
 signals:
@@ -81,6 +85,9 @@ private:
     ProfileService mProfiles;
     OrderService mOrders;
     StartupService mStartup{[this] { return baseUrl(); }};
+    PaymentService mPayments{[this] { return baseUrl(); }};
+    NotificationDetails mNotificationDetails;
+    PickupTimeGrid mTimeGrid;
     HandlerBook mHandlers;
     FileShelf mFiles;
     QHash<QString, QList<Answer>> mScripts;

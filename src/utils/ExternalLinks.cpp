@@ -1,0 +1,56 @@
+#include "utils/ExternalLinks.h"
+
+#include "platform/device/LinkOpener.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace app {
+
+bool ExternalLinks::openWeb(const QString& address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const bool web = url.scheme() == u"http" || url.scheme() == u"https";
+    if (!url.isValid() || !web || url.host().isEmpty())
+        return false;
+    return platform::LinkOpener::open(url);
+}
+
+bool ExternalLinks::dial(const QString& phone)
+{
+    const QString link = telLink(phone);
+    return !link.isEmpty() && platform::LinkOpener::open(QUrl(link));
+}
+
+bool ExternalLinks::mail(const QString& address)
+{
+    const QString link = mailLink(address);
+    return !link.isEmpty() && platform::LinkOpener::open(QUrl(link));
+}
+
+QString ExternalLinks::telLink(const QString& phone)
+{
+    QString kept;
+    for (const QChar c : phone) {
+        if (c == u'+' || (c >= u'0' && c <= u'9'))
+            kept += c;
+    }
+    if (!kept.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        return {};
+    return QStringLiteral("tel:") + kept;
+}
+
+QString ExternalLinks::mailLink(const QString& address)
+{
+    static const QRegularExpression plainAddress(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+")));
+    const QString trimmed = address.trimmed();
+    if (!plainAddress.match(trimmed).hasMatch())
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(trimmed);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+} // namespace app

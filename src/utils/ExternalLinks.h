@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// The links the app opens outside itself. Addresses from server data open only as web pages
+// (http or https); the dialler and mail links are built here from a phone number and a mail
+// address, so that nothing else can ride along. A refused link opens nothing.
+class ExternalLinks
+{
+public:
+    ExternalLinks() = delete;
+
+    // True when the address was an http or https address with a host and went out.
+    static bool openWeb(const QString& address);
+    // "tel:" and the "+" signs and digits of the phone; nothing for a phone without digits.
+    static bool dial(const QString& phone);
+    // "mailto:" and the address, only for a plain address (name@domain.tld).
+    static bool mail(const QString& address);
+
+    // What dial and mail would open; an empty text when they would refuse.
+    static QString telLink(const QString& phone);
+    static QString mailLink(const QString& address);
+};
+
+} // namespace app

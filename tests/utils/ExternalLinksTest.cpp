@@ -1,0 +1,74 @@
+#include "utils/ExternalLinks.h"
+#include "platform/device/LinkOpener.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using app::ExternalLinks;
+using platform::LinkOpener;
+
+class ExternalLinksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LinkOpener::setOpener([this](const QUrl& url) {
+            opened.append(url.toString(QUrl::FullyEncoded));
+            return true;
+        });
+    }
+    void TearDown() override { LinkOpener::reset(); }
+
+    QStringList opened;
+};
+
+TEST_F(ExternalLinksTest, OnlyWebAddressesWithAHostGoOut)
+{
+    const QList<std::pair<QString, bool>> rows{
+        {"https://example.com/page?a=1", true},
+        {"http://vk.com/club1", true},
+        {"  HTTPS://example.com  ", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"tel:+79120001122", false},
+        {"mailto:a@b.ru", false},
+        {"intent://scan/#Intent;scheme=zxing;end", false},
+        {"ftp://example.com/", false},
+        {"example.com", false},
+        {"http://", false},
+        {"", false},
+    };
+    for (const auto& [address, goesOut] : rows) {
+        opened.clear();
+        EXPECT_EQ(ExternalLinks::openWeb(address), goesOut) << address.toStdString();
+        EXPECT_EQ(opened.size(), goesOut ? 1 : 0) << address.toStdString();
+    }
+}
+
+TEST_F(ExternalLinksTest, TheDiallerGetsOnlyPlusSignsAndDigits)
+{
+    EXPECT_TRUE(ExternalLinks::dial("+7 (912) 000-11-22"));
+    EXPECT_TRUE(ExternalLinks::dial("8 912 000 11 22; ext=5"));
+    EXPECT_EQ(opened, (QStringList{"tel:+79120001122", "tel:891200011225"}));
+
+    EXPECT_FALSE(ExternalLinks::dial("call us"));
+    EXPECT_FALSE(ExternalLinks::dial("+"));
+    EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(ExternalLinksTest, AMailLinkIsBuiltOnlyForAPlainAddress)
+{
+    EXPECT_EQ(ExternalLinks::mailLink(" info@pizza-one.ru "), "mailto:info@pizza-one.ru");
+    EXPECT_EQ(ExternalLinks::mailLink("first.last+tag@mail.example.com"),
+              "mailto:first.last+tag@mail.example.com");
+    for (const QString& forged :
+         {QStringLiteral("a@b.ru?subject=x&body=y"), QStringLiteral("a@b.ru,victim@c.ru"),
+          QStringLiteral("a@b.ru\ncc:victim@c.ru"), QStringLiteral("a b@c.ru"), QStringLiteral("@b.ru"),
+          QStringLiteral("a@b"), QStringLiteral("")}) {
+        EXPECT_TRUE(ExternalLinks::mailLink(forged).isEmpty()) << forged.toStdString();
+        EXPECT_FALSE(ExternalLinks::mail(forged));
+    }
+    EXPECT_TRUE(ExternalLinks::mail("info@pizza-one.ru"));
+    EXPECT_EQ(opened, QStringList{"mailto:info@pizza-one.ru"});
+}
