@@ -33,7 +33,9 @@ void Control::invalidate(Invalidations flags)
 
 void Control::validate()
 {
-    if (!mInitialized || isDisposed() || !mInvalid)
+    // A validation asked for from inside draw() waits for the one that runs: what draw() changed
+    // is drawn next.
+    if (!mInitialized || isDisposed() || !mInvalid || mValidating)
         return;
     mValidating = true;
     draw();

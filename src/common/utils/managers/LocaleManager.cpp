@@ -55,6 +55,12 @@ QString LocaleManager::getTranslate(const QString& key)
     return table->value(key, empty);
 }
 
+QString LocaleManager::translateOrKeep(const QString& keyOrText)
+{
+    const QString translated = getTranslate(keyOrText);
+    return translated.isEmpty() ? keyOrText : translated;
+}
+
 QString LocaleManager::locale()
 {
     return store().current;
