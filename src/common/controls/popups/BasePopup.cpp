@@ -22,7 +22,10 @@ void BasePopup::hide()
 {
     if (!mBuilt)
         return;
-    mClosing = true;
+    if (!mClosing) {
+        mClosing = true;
+        closing();
+    }
     const platform::TweenOptions fade{.easing = QEasingCurve::OutCubic};
     if (mOverlay)
         Tween::to(mOverlay, FADE_SECONDS, {{"alpha", 0}}, fade);

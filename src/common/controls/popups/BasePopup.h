@@ -56,6 +56,9 @@ protected:
     virtual QVariantMap reportFields() const { return {}; }
     // The back key, when this pop-up decides and no modal pop-up lies above it.
     virtual void backKeyWhenTopLevel() { hide(); }
+    // The close has begun, as the fade-out starts; once per close. Pop-ups that move away
+    // (a drawer sliding out) start moving here.
+    virtual void closing() {}
 
 private:
     void backKeyHandler();
