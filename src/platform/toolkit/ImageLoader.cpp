@@ -164,8 +164,11 @@ void ImageLoader::draw()
     }
     saveMeasurements(measuredWidth, measuredHeight);
 
-    mImage->setVisible(!picture.isEmpty() && width() > 0 && height() > 0);
-    if (!mImage->isVisible())
+    // The image's own flag: isVisible() is also false while an ancestor is hidden (a closed
+    // drawer), and the picture must be placed for when it shows.
+    const bool showing = !picture.isEmpty() && width() > 0 && height() > 0;
+    mImage->setVisible(showing);
+    if (!showing)
         return;
     const qreal fit = std::min(width() / picture.width(), height() / picture.height());
     const qreal cover = std::max(width() / picture.width(), height() / picture.height());
