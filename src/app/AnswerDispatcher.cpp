@@ -33,7 +33,7 @@ void AnswerDispatcher::on(const QStringList& codes, CodeHandler handler)
 
 void AnswerDispatcher::on(const QStringList& codes, const Handler& handler)
 {
-    on(codes, CodeHandler([handler](const ApiEvent& event) {
+    on(codes, CodeHandler([handler](ApiEvent& event) {
            handler(event);
            return RecordFate::Remove;
        }));
@@ -44,8 +44,9 @@ void AnswerDispatcher::onUnhandled(const QString& service, const QString& method
     mUnhandled.insert(requestKey(service, method), std::move(handler));
 }
 
-void AnswerDispatcher::api_eventHandler(const ApiEvent& event)
+void AnswerDispatcher::api_eventHandler(const ApiEvent& outcome)
 {
+    ApiEvent event = outcome;
     if (mBusyLoader && !event.uid.isEmpty())
         mBusyLoader->removeRequestById(event.uid);
     if (event.type == ApiEvent::FAULT_ERROR || event.type == ApiEvent::DATA_ERROR)
@@ -59,7 +60,7 @@ void AnswerDispatcher::api_eventHandler(const ApiEvent& event)
             screen->api_eventHandler(event);
 }
 
-AnswerDispatcher::RecordFate AnswerDispatcher::handle(const ApiEvent& event)
+AnswerDispatcher::RecordFate AnswerDispatcher::handle(ApiEvent& event)
 {
     if (event.type == ApiEvent::INTERNET_CONNECTION)
         return RecordFate::Remove;

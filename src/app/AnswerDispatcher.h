@@ -29,7 +29,8 @@ public:
         Remove,
         Keep,
     };
-    using CodeHandler = std::function<RecordFate(const common::ApiEvent& event)>;
+    // A code's handler may shorten the answer's data for the screens that get it next.
+    using CodeHandler = std::function<RecordFate(common::ApiEvent& event)>;
     using Handler = std::function<void(const common::ApiEvent& event)>;
 
     AnswerDispatcher(ScreenStack& screens, common::BusyLoaderSink* busyLoader);
@@ -45,7 +46,7 @@ public:
 
 private:
     // Runs the code's handler, or else the request's fallback.
-    RecordFate handle(const common::ApiEvent& event);
+    RecordFate handle(common::ApiEvent& event);
 
     ScreenStack& mScreens;
     common::BusyLoaderSink* mBusyLoader;

@@ -10,6 +10,7 @@
 #include "common/utils/Loose.h"
 #include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/GpsManager.h"
+#include "controls/drawers/NavigationDrawer.h"
 #include "controls/popups/StartNotifications.h"
 #include "controls/popups/UpdateBlockerPopup.h"
 #include "data/App.h"
@@ -76,6 +77,8 @@ void ContentStart::showBackground()
                                                    Device::stageHeight(), Device::scaleFactor());
     mBg->setAlpha(0);
     mDrawers->restyle();
+    if (auto* navigation = qobject_cast<NavigationDrawer*>(mDrawers->leftDrawer()))
+        navigation->updateStyles();
     mRoot->addChildAt(mBg, mRoot->childIndex(mDrawers));
     platform::Tween::to(mBg, 0.3, {{"alpha", 1}});
 }

@@ -48,10 +48,12 @@ Main::Main(const ServerAddresses& addresses)
       mContent(mScreens, mAlerts, mLocation, this, mDrawers),
       mStartup(mScreens, mAlerts, mTheme, mContent, this,
                [this](const QVariantMap& data) { mRouter.routeMadeUp(data); }),
-      mHolderAnswers(mScreens, mAlerts, mStartup), mStartupOperations(mScreens, mStartup, mHolderAnswers)
+      mHolderAnswers(mScreens, mAlerts, mStartup), mStartupOperations(mScreens, mStartup, mHolderAnswers),
+      mDispatch(mScreens, mAlerts, mRouter, mStartup, mDrawers)
 {
     mHolderAnswers.install(mAnswers);
     mStartupOperations.install(mRouter);
+    mDispatch.install(mAnswers, mRouter);
 }
 
 Main::~Main()
@@ -94,6 +96,7 @@ void Main::init()
 
     ScreenRegistry::registerScreens(*mNavigator);
     mDrawers->setContent(mNavigator);
+    mDispatch.attachNavigationDrawer();
     mDrawers->setClipsChildren(false);
     mDrawers->setLeftDrawerToggleEventType(common::CustomEvent::TOGGLE_MENU);
     mDrawers->setToggleDuration(DRAWER_SECONDS);

@@ -2,6 +2,7 @@
 
 #include "app/AnswerDispatcher.h"
 #include "app/ContentStart.h"
+#include "app/Dispatch.h"
 #include "app/HolderAnswers.h"
 #include "app/LiveTheme.h"
 #include "app/LocationResults.h"
@@ -62,6 +63,7 @@ public:
     OperationRouter& router() { return mRouter; }
     AnswerDispatcher& answers() { return mAnswers; }
     StartupSequence& startup() { return mStartup; }
+    Dispatch& dispatch() { return mDispatch; }
 
 private:
     void setUpPhone();
@@ -80,6 +82,7 @@ private:
     StartupSequence mStartup;
     HolderAnswers mHolderAnswers;
     StartupOperations mStartupOperations;
+    Dispatch mDispatch;
     std::unique_ptr<PushNotificationsHelper> mPushNotificationsHelper;
 };
 

@@ -117,6 +117,30 @@ platform::DisplayObject* ScreenStack::move(const std::function<platform::Display
     return screen;
 }
 
+platform::DisplayObject* ScreenStack::pushWithData(const QString& id, const ScreenTransition& transition,
+                                                   const platform::ScreenProperties& kept,
+                                                   const QVariant& data, const ScreenRecord& record)
+{
+    navigatorAddListeners(false);
+    platform::DisplayObject* screen = mNavigator->pushScreen(id, kept, transition);
+    if (auto* base = qobject_cast<BaseScreen*>(screen))
+        base->setData(data);
+    recorded(record);
+    return screen;
+}
+
+platform::ScreenProperties ScreenStack::keptState() const
+{
+    const BaseScreen* screen = activeBaseScreen();
+    return screen ? screen->screenProperties() : platform::ScreenProperties();
+}
+
+void ScreenStack::refreshActiveScreen() const
+{
+    if (BaseScreen* screen = activeBaseScreen())
+        screen->commitData();
+}
+
 void ScreenStack::navigatorAddListeners(bool add)
 {
     platform::DisplayObject* screen = activeScreen();

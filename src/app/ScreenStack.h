@@ -75,6 +75,16 @@ public:
     platform::DisplayObject* popToRoot(const platform::ScreenTransition& transition,
                                        const ScreenRecord& record = {});
 
+    // A push that hands the new screen its data right away (a base screen commits it).
+    platform::DisplayObject* pushWithData(const QString& id, const platform::ScreenTransition& transition,
+                                          const platform::ScreenProperties& kept, const QVariant& data,
+                                          const ScreenRecord& record = {});
+    // What the active screen keeps for its return: its screenProperties when it is a base
+    // screen, else nothing.
+    platform::ScreenProperties keptState() const;
+    // The active base screen shows the data model anew (its commitData).
+    void refreshActiveScreen() const;
+
     // Hears the active screen (add) or stops hearing it; sets the drawer's edge gesture.
     void navigatorAddListeners(bool add);
     // "screen_change" with the active screen and the params.

@@ -23,11 +23,18 @@ AlertPopup* ShellAlerts::createAlert(AlertPopup* alert)
 AlertPopup* ShellAlerts::open(const QString& titleKey, const QString& textKey,
                               const QList<AlertPopup::Button>& buttonKeys, const common::RequestPtr& request)
 {
+    return openTexts(LocaleManager::getTranslate(titleKey), {}, LocaleManager::getTranslate(textKey),
+                     buttonKeys, request);
+}
+
+AlertPopup* ShellAlerts::openTexts(const QString& title, const platform::Texture& picture,
+                                   const QString& text, const QList<AlertPopup::Button>& buttonKeys,
+                                   const common::RequestPtr& request)
+{
     QList<AlertPopup::Button> buttons;
     for (const AlertPopup::Button& button : buttonKeys)
         buttons.append({LocaleManager::getTranslate(button.label), button.operation});
-    return createAlert(new AlertPopup(Assets::getQuad(), LocaleManager::getTranslate(titleKey), {},
-                                      LocaleManager::getTranslate(textKey), buttons, request));
+    return createAlert(new AlertPopup(Assets::getQuad(), title, picture, text, buttons, request));
 }
 
 AlertPopup* ShellAlerts::openDismissable(const QString& titleKey, const QString& textKey)

@@ -30,6 +30,11 @@ public:
     common::AlertPopup* open(const QString& titleKey, const QString& textKey,
                              const QList<common::AlertPopup::Button>& buttonKeys,
                              const common::RequestPtr& request = {});
+    // The same with a title and a text shown as they are given (already translated, or the
+    // server's own), and a picture in the title's place when one is given.
+    common::AlertPopup* openTexts(const QString& title, const platform::Texture& picture, const QString& text,
+                                  const QList<common::AlertPopup::Button>& buttonKeys,
+                                  const common::RequestPtr& request = {});
     // The one-button alert most start-up failures show: "ALERT_BUTTON_DESTROY", reporting "DESTROY".
     common::AlertPopup* openDismissable(const QString& titleKey, const QString& textKey);
     // Hears a pop-up of the controller's that is not made through createAlert.

@@ -5,7 +5,6 @@
 #include "app/ScreenStack.h"
 #include "app/ShellAlerts.h"
 #include "app/StartupSequence.h"
-#include "common/utils/Loose.h"
 #include "common/utils/managers/ApiManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "common/utils/managers/RequestManager.h"
@@ -18,7 +17,6 @@
 #include "values/ApiController.h"
 #include "values/ApiMethod.h"
 #include "values/ApiService.h"
-#include "values/DeliveryType.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 #include "values/States.h"
@@ -43,8 +41,6 @@ void StartupOperations::install(OperationRouter& router)
                                       [this](const QVariantMap& data) { places_applyHandler(data); }}});
     router.addRows(Screens::LOAD,
                    {{Operations::REPEAT, false, [this](const QVariantMap&) { load_repeatHandler(); }}});
-    router.addRows(Screens::DELIVERY, {{Operations::APPLY, true,
-                                        [this](const QVariantMap& data) { delivery_applyHandler(data); }}});
 }
 
 void StartupOperations::language_localeHandler(const QVariantMap& data)
@@ -95,14 +91,6 @@ void StartupOperations::load_repeatHandler()
     if (!mAnswers.startNoticesAnswered() &&
         RequestManager::checkRequest(ApiService::NOTIFICATION, ApiMethod::GET_NOTIFICATIONS).isNull())
         ApiRequests::getStartNotifications();
-}
-
-void StartupOperations::delivery_applyHandler(const QVariantMap& data)
-{
-    const QJsonObject delivery = QJsonObject::fromVariantMap(data.value("deliveryObject").toMap());
-    User::setDelivery(delivery);
-    if (Place::deliveryAtStart() && common::Loose::toInt(delivery.value("id")) != DeliveryType::RESTAURANT)
-        mStartup.updatePlaceInfo();
 }
 
 } // namespace app

@@ -10,9 +10,8 @@ class ScreenStack;
 class StartupSequence;
 
 // The router's rows for the screens of the start-up: the language chosen ("languageScreen",
-// "locale"), the account chosen ("placesScreen", "APPLY"), the loading screen's repeat
-// ("loadScreen", "REPEAT"), and the delivery kind chosen at start ("deliveryScreen", "APPLY"),
-// which runs the account choice again.
+// "locale"), the account chosen ("placesScreen", "APPLY") and the loading screen's repeat
+// ("loadScreen", "REPEAT").
 class StartupOperations
 {
 public:
@@ -24,7 +23,6 @@ private:
     void language_localeHandler(const QVariantMap& data);
     void places_applyHandler(const QVariantMap& data);
     void load_repeatHandler();
-    void delivery_applyHandler(const QVariantMap& data);
 
     ScreenStack& mScreens;
     StartupSequence& mStartup;

@@ -15,6 +15,7 @@
 #include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "common/utils/managers/RequestManager.h"
+#include "controls/drawers/NavigationDrawer.h"
 #include "controls/popups/UpdateBlockerPopup.h"
 #include "controls/screens/LoadScreen.h"
 #include "data/App.h"
@@ -70,6 +71,7 @@ bool StartupSequence::checkDeliveryAtStart()
                       {"operation", Operations::APPLY},
                       {"deliveryObject", deliveries.first().toObject().toVariantMap()}});
     } else {
+        NavigationDrawer::showDeliveryChoice = true;
         mScreens.resetTo(Screens::DELIVERY, ScreenTransition::fadeOut());
     }
     return false;

@@ -105,17 +105,16 @@ PersonalObject& User::orderPersonal()
     return s().orderPersonal;
 }
 
-std::optional<OrderModel> User::orderForRepeat()
+std::optional<QJsonObject> User::orderForRepeat()
 {
     const QVariant order = getSettingByKey(Constants::ORDER_FOR_REPEAT);
-    return order.canConvert<OrderModel>() ? std::optional<OrderModel>(order.value<OrderModel>())
-                                          : std::nullopt;
+    return order.isValid() ? std::optional<QJsonObject>(order.toJsonObject()) : std::nullopt;
 }
 
-void User::setOrderForRepeat(const std::optional<OrderModel>& order)
+void User::setOrderForRepeat(const std::optional<QJsonObject>& order)
 {
     if (order)
-        setSettingByKey(Constants::ORDER_FOR_REPEAT, QVariant::fromValue(*order));
+        setSettingByKey(Constants::ORDER_FOR_REPEAT, *order);
     else
         removeSettingByKey(Constants::ORDER_FOR_REPEAT);
 }

@@ -117,9 +117,10 @@ public:
     static void setCheckDetails(const std::optional<QJsonObject>& check) { s().checkDetails = check; }
     static const std::optional<QJsonObject>& currentOrder() { return s().currentOrder; }
     static void setCurrentOrder(const std::optional<QJsonObject>& order) { s().currentOrder = order; }
-    // The history order to repeat, held in the settings map.
-    static std::optional<OrderModel> orderForRepeat();
-    static void setOrderForRepeat(const std::optional<OrderModel>& order);
+    // The order to repeat as the order's details show it (with its "products"), held in the
+    // settings map.
+    static std::optional<QJsonObject> orderForRepeat();
+    static void setOrderForRepeat(const std::optional<QJsonObject>& order);
 
     // Saved addresses the current account can serve, from the items of the address
     // answer; nothing empties them.

@@ -64,6 +64,24 @@ QString Constants::FACEBOOK_HOST()
     return socialHost(QStringLiteral("facebookHost"));
 }
 
+QString Constants::APP_STORE_HOST()
+{
+    return Deployment::settings()
+        .value(QStringLiteral("appStore"))
+        .toObject()
+        .value(QStringLiteral("host"))
+        .toString();
+}
+
+QString Constants::APP_STORE_PACKAGE_PREFIX()
+{
+    return Deployment::settings()
+        .value(QStringLiteral("appStore"))
+        .toObject()
+        .value(QStringLiteral("packagePrefix"))
+        .toString();
+}
+
 int Constants::holder()
 {
     return edition(QStringLiteral("holder")).toInt(0);

@@ -18,6 +18,10 @@ public:
     static QString VK_API_HOST();
     static QString VK_OAUTH_HOST();
     static QString FACEBOOK_HOST();
+    // The app store's web page of the app: its host, and what comes before the application
+    // identifier in the app's name on that store.
+    static QString APP_STORE_HOST();
+    static QString APP_STORE_PACKAGE_PREFIX();
 
     // Phone rules.
     inline static const QString PHONE_CODE = QStringLiteral("+7");

@@ -168,8 +168,8 @@ TEST_F(UserTest, HandsValuesOverThroughTheSettingsMap)
     User::removeSettingByKey("ORDER_AFTER_LOGIN");
     EXPECT_FALSE(User::getSettingByKey("ORDER_AFTER_LOGIN").isValid());
 
-    User::setOrderForRepeat(app::OrderModel(order("o7", "2026-03-01 10:00:00")));
-    EXPECT_EQ(User::orderForRepeat()->id, "o7");
+    User::setOrderForRepeat(order("o7", "2026-03-01 10:00:00"));
+    EXPECT_EQ(User::orderForRepeat()->value("id"), "o7");
     EXPECT_TRUE(User::getSettingByKey(app::Constants::ORDER_FOR_REPEAT).isValid());
     User::setOrderForRepeat(std::nullopt);
     EXPECT_FALSE(User::orderForRepeat());

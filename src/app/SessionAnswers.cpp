@@ -1,0 +1,51 @@
+#include "app/SessionAnswers.h"
+
+#include "app/AnswerDispatcher.h"
+#include "app/GuestSignOut.h"
+#include "common/controls/popups/Toast.h"
+#include "common/utils/managers/LocaleManager.h"
+#include "data/App.h"
+#include "data/User.h"
+#include "utils/TokenRefresh.h"
+#include "values/ApiMethod.h"
+#include "values/ApiService.h"
+
+namespace app {
+
+using common::ApiEvent;
+using common::LocaleManager;
+
+void SessionAnswers::install(AnswerDispatcher& answers)
+{
+    answers.on({"s151"}, [](const ApiEvent&) {
+        if (User::isAuthed())
+            new common::Toast(LocaleManager::getTranslate(QStringLiteral("toast_s151")));
+    });
+    answers.on({"s152"}, AnswerDispatcher::CodeHandler([](const ApiEvent& event) {
+                   TokenRefresh::park(event.uid);
+                   return AnswerDispatcher::RecordFate::Keep;
+               }));
+    answers.on({"cas400"}, &SessionAnswers::refreshed);
+    answers.on({"cas401", "cas402", "cas403"}, &SessionAnswers::refreshRefused);
+    answers.onUnhandled(ApiService::CLIENT_AUTH, ApiMethod::REFRESH_TOKEN,
+                        [](const ApiEvent&) { TokenRefresh::drop(); });
+}
+
+void SessionAnswers::refreshed(const ApiEvent& event)
+{
+    const QJsonObject tokens = event.data.toObject();
+    User::setIsAuthed(true);
+    User::auth().token = tokens.value("token").toString();
+    User::auth().refreshToken = tokens.value("refreshToken").toString();
+    App::writeToStorage();
+    TokenRefresh::resume();
+}
+
+void SessionAnswers::refreshRefused(const ApiEvent& event)
+{
+    GuestSignOut::forget();
+    new common::Toast(LocaleManager::getTranslate("TOAST_" + event.resultCode));
+    TokenRefresh::drop();
+}
+
+} // namespace app
