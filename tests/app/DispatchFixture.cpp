@@ -1,0 +1,183 @@
+#include "DispatchFixture.h"
+
+#include "common/controls/ClBusyLoader.h"
+#include "common/controls/ClStackScreenNavigator.h"
+#include "common/controls/popups/AlertPopup.h"
+#include "common/controls/popups/Toast.h"
+#include "common/events/CustomEvent.h"
+#include "common/utils/managers/RequestManager.h"
+#include "data/User.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/ButtonGroup.h"
+#include "platform/toolkit/Label.h"
+#include "support/TouchInput.h"
+#include "support/Wait.h"
+#include "utils/ApiRequests.h"
+#include "values/Screens.h"
+
+#include <QTest>
+
+using app::Screens;
+
+namespace {
+
+// The object's descendants of the class, in display order.
+template <class T> QList<T*> descendantsOf(const platform::DisplayObject* parent)
+{
+    QList<T*> found;
+    for (platform::DisplayObject* child : parent->rawChildren()) {
+        if (auto* typed = qobject_cast<T*>(child))
+            found.append(typed);
+        found.append(descendantsOf<T>(child));
+    }
+    return found;
+}
+
+QStringList popupTexts(const QList<common::AlertPopup*>& alerts, bool titles)
+{
+    QStringList texts;
+    for (const common::AlertPopup* alert : alerts) {
+        if (titles) {
+            texts.append(alert->title());
+            continue;
+        }
+        for (const platform::Label* label : descendantsOf<platform::Label>(alert))
+            if (label->styleNames().contains(common::AlertPopup::STYLE_LABEL_REGULAR))
+                texts.append(label->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+ProbeScreen::ProbeScreen(const QString& screenId) : id(screenId)
+{
+    setTitle(screenId);
+}
+
+void ProbeScreen::api_eventHandler(const common::ApiEvent& event)
+{
+    Seen now;
+    now.event = event;
+    if (auto* loader = dynamic_cast<common::ClBusyLoader*>(app::ApiRequests::busyLoader()))
+        for (const common::RequestPtr& request : loader->requests())
+            now.onBusyLoader |= request->uid == event.uid;
+    now.registered = common::RequestManager::getRecord(event.uid) != nullptr;
+    now.clientId = app::User::client().id;
+    if (platform::PopUpManager* layer = platform::PopUpManager::current()) {
+        for (const common::Toast* toast : layer->popUpsOf<common::Toast>())
+            now.toasts.append(toast->bubble() ? toast->bubble()->text() : QString());
+        now.alerts = popupTexts(layer->popUpsOf<common::AlertPopup>(), true);
+    }
+    seen.append(now);
+}
+
+const QStringList DispatchFixture::LATER_SCREENS{
+    Screens::BROWSER,       Screens::FAVORITE,        Screens::FEEDBACK,   Screens::CART,
+    Screens::CHECK,         Screens::DELIVERY,        Screens::DELIVERY_POINT, Screens::LOGIN,
+    Screens::MAIN,          Screens::MENU,            Screens::NEWS,       Screens::ORDER_COURIER,
+    Screens::ORDER_DETAILS, Screens::ORDER_PERSONAL,  Screens::ORDER_SELF, Screens::ORDER_SELF_TIME,
+    Screens::PRESENT,       Screens::PRESENTS,        Screens::PRODUCT,    Screens::PROFILE};
+
+void DispatchFixture::startWithProbes(const QString& edition)
+{
+    start(edition);
+    for (const QString& screen : LATER_SCREENS)
+        main->navigator()->addScreen(screen, [screen] { return new ProbeScreen(screen); });
+}
+
+void DispatchFixture::startAtMain(const QString& edition)
+{
+    startWithProbes(edition);
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    ASSERT_TRUE(settle());
+}
+
+void DispatchFixture::send(const QVariantMap& data)
+{
+    main->navigator()->activeScreen()->dispatchEventWith(common::CustomEvent::EVENT, false, data);
+}
+
+void DispatchFixture::open(const QString& screen)
+{
+    main->navigator()->pushScreen(screen);
+    ASSERT_TRUE(waitForScreen(screen));
+}
+
+QStringList DispatchFixture::stack() const
+{
+    QStringList ids;
+    for (const auto& entry : main->navigator()->history())
+        ids.append(entry.id);
+    ids.append(main->activeScreenId());
+    return ids;
+}
+
+void DispatchFixture::signIn()
+{
+    app::User::login().login = QStringLiteral("9001234567");
+    app::ApiRequests::sendCodeToPhone();
+    ASSERT_TRUE(testkit::waitUntil([] { return !app::User::auth().session.isEmpty(); }, WAIT_MS));
+    app::User::login().password = server.credentials().smsCode();
+    app::ApiRequests::createTokenBySession();
+    ASSERT_TRUE(testkit::waitUntil([] { return app::User::isAuthed(); }, WAIT_MS));
+    ASSERT_TRUE(waitForCall("LoyaltyController/GetTransactions"));
+    ASSERT_TRUE(settle());
+}
+
+bool DispatchFixture::settle(int milliseconds)
+{
+    if (testkit::waitUntil([] { return common::RequestManager::requests().isEmpty(); }, milliseconds))
+        return true;
+    for (const common::RequestManagerModel& record : std::as_const(common::RequestManager::requests()))
+        ADD_FAILURE() << "still in flight: " << record.request->service.toStdString() << "/"
+                      << record.request->method.toStdString() << " " << record.state.toStdString();
+    return false;
+}
+
+bool DispatchFixture::waitForCall(const QString& call, int count, int milliseconds)
+{
+    return testkit::waitUntil([this, call, count] { return calls().count(call) >= count; }, milliseconds);
+}
+
+QStringList DispatchFixture::toastTexts()
+{
+    QStringList texts;
+    for (const common::Toast* toast : popUps<common::Toast>())
+        if (!toast->isClosing())
+            texts.append(toast->bubble() ? toast->bubble()->text() : QString());
+    return texts;
+}
+
+QStringList DispatchFixture::alertTitles()
+{
+    stage.validate();
+    return popupTexts(popUps<common::AlertPopup>(), true);
+}
+
+QStringList DispatchFixture::alertTexts()
+{
+    stage.validate();
+    return popupTexts(popUps<common::AlertPopup>(), false);
+}
+
+void DispatchFixture::pressAlertButton(const QString& label)
+{
+    stage.validate();
+    for (common::AlertPopup* alert : popUps<common::AlertPopup>()) {
+        if (alert->isClosing())
+            continue;
+        for (platform::ButtonGroup* row : descendantsOf<platform::ButtonGroup>(alert))
+            for (int i = 0; i < row->numButtons(); ++i)
+                if (row->buttonAt(i)->label() == label) {
+                    testkit::tap(row->buttonAt(i));
+                    return;
+                }
+    }
+    ADD_FAILURE() << "no alert button " << label.toStdString();
+}
+
+void DispatchFixture::advance(double seconds)
+{
+    QTest::qWait(int(seconds * 1000));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ShellFixture.h"
+
+#include "common/events/ApiEvent.h"
+#include "controls/screens/BaseScreen.h"
+#include "controls/screens/PopupAwareScreen.h"
+#include "controls/screens/TabbedScreen.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+#include <functional>
+
+// A stand-in for a screen of a later part of the app: a base screen that keeps what the main
+// controller hands it (data, tab, menu scroll, pop-up checks) and, for each answer it is given,
+// what the app looked like at that moment.
+class ProbeScreen : public app::BaseScreen, public app::TabbedScreen, public app::PopupAwareScreen
+{
+    Q_OBJECT
+public:
+    struct Seen
+    {
+        common::ApiEvent event;
+        bool onBusyLoader = false;
+        bool registered = false;
+        QStringList toasts;
+        QStringList alerts;
+        QString clientId;
+    };
+
+    explicit ProbeScreen(const QString& id);
+
+    void api_eventHandler(const common::ApiEvent& event) override;
+    void setCurrentPageIndex(int index) override { tab = index; }
+    void scrollToMenu() override { ++menuScrolls; }
+    void checkPopups() override { ++popupChecks; }
+    void commitData() override { ++commits; }
+
+    QString id;
+    QList<Seen> seen;
+    int tab = -1;
+    int menuScrolls = 0;
+    int popupChecks = 0;
+    int commits = 0;
+};
+
+// The whole app against the demo server with probe screens in place of the screens that later
+// parts bring, and the helpers the dispatch tests share.
+class DispatchFixture : public ShellFixture
+{
+protected:
+    // The screens of later parts, every one a probe.
+    static const QStringList LATER_SCREENS;
+
+    // Starts the edition with probes and waits for the main screen.
+    void startAtMain(const QString& edition = QStringLiteral("test.one"));
+    // Starts the edition with probes in place of the later screens.
+    void startWithProbes(const QString& edition);
+
+    ProbeScreen* probe() const { return activeScreen<ProbeScreen>(); }
+    // The active screen sends the operation event, as its tap would.
+    void send(const QVariantMap& data);
+    // Pushes a probe screen as the main controller would, and waits for its transition.
+    void open(const QString& screen);
+    QStringList stack() const;
+
+    // Signs in through the app: the SMS code and the PIN, answered by the server and handled
+    // by the main controller; waits until the profile requests that follow have been answered.
+    void signIn();
+    // Waits until no request is in flight.
+    bool settle(int milliseconds = WAIT_MS);
+    // Waits until the server has logged the call count times.
+    bool waitForCall(const QString& call, int count = 1, int milliseconds = WAIT_MS);
+
+    QStringList toastTexts();
+    QStringList alertTitles();
+    QStringList alertTexts();
+    // Presses the alert's button of that label.
+    void pressAlertButton(const QString& label);
+    void advance(double seconds);
+};
