@@ -125,7 +125,8 @@ platform::DisplayObject* ScreenStack::pushWithData(const QString& id, const Scre
     platform::DisplayObject* screen = mNavigator->pushScreen(id, kept, transition);
     if (auto* base = qobject_cast<BaseScreen*>(screen))
         base->setData(data);
-    recorded(record);
+    if (record.add)
+        recordScreenChange(record.params);
     return screen;
 }
 
