@@ -73,11 +73,11 @@ void ProbeScreen::api_eventHandler(const common::ApiEvent& event)
 }
 
 const QStringList DispatchFixture::LATER_SCREENS{
-    Screens::BROWSER,       Screens::FAVORITE,        Screens::FEEDBACK,   Screens::CART,
-    Screens::CHECK,         Screens::DELIVERY,        Screens::DELIVERY_POINT, Screens::LOGIN,
-    Screens::MAIN,          Screens::MENU,            Screens::NEWS,       Screens::ORDER_COURIER,
-    Screens::ORDER_DETAILS, Screens::ORDER_PERSONAL,  Screens::ORDER_SELF, Screens::ORDER_SELF_TIME,
-    Screens::PRESENT,       Screens::PRESENTS,        Screens::PRODUCT,    Screens::PROFILE};
+    Screens::BROWSER,       Screens::FAVORITE,       Screens::FEEDBACK,       Screens::CART,
+    Screens::CHECK,         Screens::DELIVERY,       Screens::DELIVERY_POINT, Screens::LOGIN,
+    Screens::MAIN,          Screens::MENU,           Screens::NEWS,           Screens::ORDER_COURIER,
+    Screens::ORDER_DETAILS, Screens::ORDER_PERSONAL, Screens::ORDER_SELF,     Screens::ORDER_SELF_TIME,
+    Screens::PRESENT,       Screens::PRESENTS,       Screens::PRODUCT,        Screens::PROFILE};
 
 void DispatchFixture::startWithProbes(const QString& edition)
 {
@@ -159,6 +159,17 @@ QStringList DispatchFixture::alertTexts()
 {
     stage.validate();
     return popupTexts(popUps<common::AlertPopup>(), false);
+}
+
+QStringList DispatchFixture::alertButtons()
+{
+    stage.validate();
+    QStringList labels;
+    for (common::AlertPopup* alert : popUps<common::AlertPopup>())
+        for (platform::ButtonGroup* row : descendantsOf<platform::ButtonGroup>(alert))
+            for (int i = 0; i < row->numButtons(); ++i)
+                labels.append(row->buttonAt(i)->label());
+    return labels;
 }
 
 void DispatchFixture::pressAlertButton(const QString& label)

@@ -76,6 +76,8 @@ protected:
     QStringList toastTexts();
     QStringList alertTitles();
     QStringList alertTexts();
+    // The button labels of the open alerts, in order.
+    QStringList alertButtons();
     // Presses the alert's button of that label.
     void pressAlertButton(const QString& label);
     void advance(double seconds);
