@@ -5,6 +5,7 @@
 #include "common/controls/popups/AlertPopup.h"
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
+#include "common/utils/managers/LocaleManager.h"
 #include "common/utils/managers/RequestManager.h"
 #include "data/User.h"
 #include "platform/toolkit/Button.h"
@@ -37,6 +38,8 @@ QStringList popupTexts(const QList<common::AlertPopup*>& alerts, bool titles)
 {
     QStringList texts;
     for (const common::AlertPopup* alert : alerts) {
+        if (alert->isClosing())
+            continue;
         if (titles) {
             texts.append(alert->title());
             continue;
@@ -165,10 +168,13 @@ QStringList DispatchFixture::alertButtons()
 {
     stage.validate();
     QStringList labels;
-    for (common::AlertPopup* alert : popUps<common::AlertPopup>())
+    for (common::AlertPopup* alert : popUps<common::AlertPopup>()) {
+        if (alert->isClosing())
+            continue;
         for (platform::ButtonGroup* row : descendantsOf<platform::ButtonGroup>(alert))
             for (int i = 0; i < row->numButtons(); ++i)
                 labels.append(row->buttonAt(i)->label());
+    }
     return labels;
 }
 
@@ -191,4 +197,48 @@ void DispatchFixture::pressAlertButton(const QString& label)
 void DispatchFixture::advance(double seconds)
 {
     QTest::qWait(int(seconds * 1000));
+}
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << "toasts {" << shown.toasts.join(", ").toStdString() << "} titles {"
+         << shown.titles.join(", ").toStdString() << "} texts {" << shown.texts.join(", ").toStdString()
+         << "} buttons {" << shown.buttons.join(", ").toStdString() << "}";
+}
+
+void DispatchFixture::echoKeys(const QStringList& keys)
+{
+    QJsonObject table;
+    for (const QString& key : keys)
+        table.insert(key, key);
+    common::LocaleManager::addVocabulary(common::LocaleManager::locale(), table);
+}
+
+Shown DispatchFixture::shownForAnswer(const QString& code, const QString& service, const QString& method,
+                                      const QJsonObject& data)
+{
+    server.script(service, method, demo::Answer::reply(code, data));
+    app::ApiRequests::sendRequest(common::RequestModel::create(service, method, {}, false));
+    settle();
+    const Shown shown{toastTexts(), alertTitles(), alertTexts(), alertButtons()};
+    for (common::Toast* toast : popUps<common::Toast>())
+        toast->hide();
+    for (common::AlertPopup* alert : popUps<common::AlertPopup>())
+        alert->hide();
+    return shown;
+}
+
+Shown DispatchFixture::toastFor(const QString& code)
+{
+    return {{"TOAST_" + code}, {}, {}, {}};
+}
+
+Shown DispatchFixture::alertFor(const QString& code, const QString& buttonKey)
+{
+    return {{}, {"ALERT_TITLE_" + code}, {"ALERT_TEXT_" + code}, {buttonKey}};
+}
+
+Shown DispatchFixture::errorAlertFor(const QString& code, const QStringList& buttonKeys)
+{
+    return {{}, {""}, {"ALERT_TEXT_" + code}, buttonKeys};
 }

@@ -45,6 +45,19 @@ public:
     int commits = 0;
 };
 
+// What the guest sees at once: the open toasts' texts and the open alerts' titles, texts and
+// button labels, each in order.
+struct Shown
+{
+    QStringList toasts;
+    QStringList titles;
+    QStringList texts;
+    QStringList buttons;
+
+    bool operator==(const Shown&) const = default;
+    friend void PrintTo(const Shown& shown, std::ostream* out);
+};
+
 // The whole app against the demo server with probe screens in place of the screens that later
 // parts bring, and the helpers the dispatch tests share.
 class DispatchFixture : public ShellFixture
@@ -74,6 +87,7 @@ protected:
     bool waitForCall(const QString& call, int count = 1, int milliseconds = WAIT_MS);
 
     QStringList toastTexts();
+    // Of the open alerts that are not closing.
     QStringList alertTitles();
     QStringList alertTexts();
     // The button labels of the open alerts, in order.
@@ -81,4 +95,17 @@ protected:
     // Presses the alert's button of that label.
     void pressAlertButton(const QString& label);
     void advance(double seconds);
+
+    // Gives each key its own name as its text in the current locale, so that a message shows
+    // which key it was made of.
+    static void echoKeys(const QStringList& keys);
+    // The server answers a request of the service and method with the code; what that shows.
+    // The messages are closed again.
+    Shown shownForAnswer(const QString& code, const QString& service, const QString& method,
+                         const QJsonObject& data = {});
+    // What a message of each kind shows with echoed keys: the code's toast; its alert with a
+    // title and one button; its error alert (a picture in the title's place) with the buttons.
+    static Shown toastFor(const QString& code);
+    static Shown alertFor(const QString& code, const QString& buttonKey);
+    static Shown errorAlertFor(const QString& code, const QStringList& buttonKeys);
 };

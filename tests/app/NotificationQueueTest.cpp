@@ -1,7 +1,6 @@
 #include "DispatchFixture.h"
 
 #include "app/PopupFactories.h"
-#include "common/controls/popups/AlertPopup.h"
 #include "common/controls/popups/BasePopup.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "data/User.h"
@@ -67,15 +66,6 @@ protected:
         ASSERT_TRUE(settle());
     }
 
-    QStringList openAlertTitles()
-    {
-        QStringList titles;
-        for (const common::AlertPopup* alert : popUps<common::AlertPopup>())
-            if (!alert->isClosing())
-                titles.append(alert->title());
-        return titles;
-    }
-
     void closeWithItsButton()
     {
         pressAlertButton(LocaleManager::getTranslate("ALERT_BUTTON_DESTROY"));
@@ -99,7 +89,7 @@ TEST_F(NotificationQueueTest, MessageKindsShowAsAlertsOfTheirOwnTextsAndOtherKin
         const QString title = QString("Kind %1").arg(row.kind);
         deliver({notice(row.kind, title, "Text of " + title)});
         const QStringList expected = row.shown ? QStringList{title} : QStringList{};
-        ASSERT_EQ(openAlertTitles(), expected) << row.kind;
+        ASSERT_EQ(alertTitles(), expected) << row.kind;
         EXPECT_TRUE(User::notifications().isEmpty()) << row.kind;
         if (row.shown) {
             EXPECT_EQ(alertTexts(), QStringList{"Text of " + title});
@@ -116,20 +106,20 @@ TEST_F(NotificationQueueTest, QueuedNoticesShowOneAfterTheOtherAndDroppedOnesDoN
     deliver({notice(2048, "A link"), notice(256, "<b>Order</b> is ready", "", "Collect it at the counter"),
              notice(32, "A section"), notice(4, "Second")});
     // The server's texts are shown as they came, never read as markup.
-    EXPECT_EQ(openAlertTitles(), QStringList{"<b>Order</b> is ready"});
+    EXPECT_EQ(alertTitles(), QStringList{"<b>Order</b> is ready"});
     EXPECT_EQ(alertTexts(), QStringList{"Collect it at the counter"}) << "the message when there is no text";
     advance(0.35);
     stage.savePng("notification-alert");
 
     deliver({notice(1, "Third")});
-    EXPECT_EQ(openAlertTitles(), QStringList{"<b>Order</b> is ready"}) << "a new notice waits its turn";
+    EXPECT_EQ(alertTitles(), QStringList{"<b>Order</b> is ready"}) << "a new notice waits its turn";
 
     closeWithItsButton();
-    EXPECT_EQ(openAlertTitles(), QStringList{"Second"});
+    EXPECT_EQ(alertTitles(), QStringList{"Second"});
     closeWithItsButton();
-    EXPECT_EQ(openAlertTitles(), QStringList{"Third"});
+    EXPECT_EQ(alertTitles(), QStringList{"Third"});
     closeWithItsButton();
-    EXPECT_TRUE(openAlertTitles().isEmpty());
+    EXPECT_TRUE(alertTitles().isEmpty());
     EXPECT_EQ(User::currentNotification(), nullptr);
 }
 
@@ -153,11 +143,11 @@ TEST_F(NotificationQueueTest, PointsShowTheBonusPopupAskTheHistoryAndHoldTheQueu
     EXPECT_EQ(server.log().of("ProfileController", "GetProfile").size(), profiles + 1);
 
     deliver({notice(16, "News")});
-    EXPECT_TRUE(openAlertTitles().isEmpty()) << "the bonus pop-up holds the queue";
+    EXPECT_TRUE(alertTitles().isEmpty()) << "the bonus pop-up holds the queue";
     testkit::pressBack(stage.stage());
     advance(0.4);
     EXPECT_TRUE(popUps<BonusStandIn>().isEmpty());
-    EXPECT_EQ(openAlertTitles(), QStringList{"News"});
+    EXPECT_EQ(alertTitles(), QStringList{"News"});
 }
 
 TEST_F(NotificationQueueTest, NoticesWaitWhileAnotherPartHoldsTheSlot)
@@ -166,12 +156,12 @@ TEST_F(NotificationQueueTest, NoticesWaitWhileAnotherPartHoldsTheSlot)
     QObject holder;
     User::setCurrentNotification(&holder);
     deliver({notice(4, "Waiting")});
-    EXPECT_TRUE(openAlertTitles().isEmpty());
+    EXPECT_TRUE(alertTitles().isEmpty());
     EXPECT_EQ(User::notifications().size(), 1);
 
     User::setCurrentNotification(nullptr);
     deliver({});
-    EXPECT_EQ(openAlertTitles(), QStringList{"Waiting"}) << "the next call shows the queue";
+    EXPECT_EQ(alertTitles(), QStringList{"Waiting"}) << "the next call shows the queue";
 }
 
 #include "NotificationQueueTest.moc"

@@ -121,7 +121,8 @@ TEST_F(SessionAnswersTest, ARefusedRefreshSignsOutForgetsTheGuestAndDropsTheWait
     EXPECT_EQ(User::login().login, "9001234567");
     EXPECT_TRUE(toastTexts().contains(LocaleManager::getTranslate("TOAST_cas401")));
     EXPECT_TRUE(TokenRefresh::parked().isEmpty());
-    EXPECT_EQ(server.log().of("ProfileController", "GetProfile").size(), 2) << "the waiting request is dropped";
+    EXPECT_EQ(server.log().of("ProfileController", "GetProfile").size(), 2)
+        << "the waiting request is dropped";
     // Nothing of the guest stays for the next one on the device.
     EXPECT_TRUE(std::isnan(User::platius()));
     EXPECT_TRUE(User::loyaltyHistory().isEmpty());
