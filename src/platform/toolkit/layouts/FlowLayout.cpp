@@ -15,12 +15,6 @@ struct Row
 };
 } // namespace
 
-void FlowLayout::setGap(qreal gap)
-{
-    setHorizontalGap(gap);
-    setVerticalGap(gap);
-}
-
 QSizeF FlowLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds& bounds)
 {
     const QMarginsF& pad = paddings();
@@ -34,10 +28,10 @@ QSizeF FlowLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds
         item->validate();
         const qreal width = itemWidth(item);
         if (rows.isEmpty() ||
-            (!rows.last().items.isEmpty() && rows.last().width + mHorizontalGap + width > rowLimit))
+            (!rows.last().items.isEmpty() && rows.last().width + horizontalGap() + width > rowLimit))
             rows.append(Row{});
         Row& row = rows.last();
-        row.width += (row.items.isEmpty() ? 0 : mHorizontalGap) + width;
+        row.width += (row.items.isEmpty() ? 0 : horizontalGap()) + width;
         row.height = std::max(row.height, itemHeight(item));
         row.items.append(item);
     }
@@ -48,7 +42,7 @@ QSizeF FlowLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds
         blockHeight += row.height;
     }
     if (!rows.isEmpty())
-        blockHeight += mVerticalGap * (rows.size() - 1);
+        blockHeight += verticalGap() * (rows.size() - 1);
     const qreal width = std::isnan(bounds.explicitWidth)
                             ? fit(widest + sidePads, bounds.minWidth, bounds.maxWidth)
                             : bounds.explicitWidth;
@@ -68,9 +62,9 @@ QSizeF FlowLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds
                                                                               : 0);
         for (auto* item : row.items) {
             item->setPos(x, y);
-            x += itemWidth(item) + mHorizontalGap;
+            x += itemWidth(item) + horizontalGap();
         }
-        y += row.height + mVerticalGap;
+        y += row.height + verticalGap();
     }
     return QSizeF(width, height);
 }

@@ -4,12 +4,6 @@
 
 namespace platform {
 
-void TiledRowsLayout::setGap(qreal gap)
-{
-    setHorizontalGap(gap);
-    setVerticalGap(gap);
-}
-
 QSizeF TiledRowsLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds& bounds)
 {
     return ItemPlacement::layoutItems(this, items, bounds);

@@ -4,12 +4,6 @@
 
 namespace platform {
 
-void WaterfallLayout::setGap(qreal gap)
-{
-    setHorizontalGap(gap);
-    setVerticalGap(gap);
-}
-
 QSizeF WaterfallLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds& bounds)
 {
     return ItemPlacement::layoutItems(this, items, bounds);
