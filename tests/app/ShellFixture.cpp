@@ -7,21 +7,15 @@
 #include "common/utils/managers/ApiManager.h"
 #include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/GpsManager.h"
-#include "common/utils/managers/LocaleManager.h"
 #include "common/utils/managers/RequestManager.h"
 #include "data/App.h"
-#include "data/Cart.h"
-#include "data/LoyaltySteps.h"
-#include "data/PayCards.h"
-#include "data/Place.h"
-#include "data/User.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/MemoryCredentialStore.h"
 #include "platform/toolkit/StackScreenNavigator.h"
+#include "support/GuestState.h"
 #include "support/Wait.h"
 #include "theme/AppTheme.h"
 #include "utils/Analytics.h"
-#include "utils/ApiRequests.h"
 #include "utils/MainDispatcher.h"
 #include "values/Deployment.h"
 
@@ -41,19 +35,10 @@ void forgetTheRun()
     common::CacheManager::clear();
     common::ThemeLoader::reset();
     common::GpsManager::reset();
-    common::LocaleManager::reset();
-    common::Device::reset();
-    app::ApiRequests::reset();
     app::Analytics::reset();
     app::MainDispatcher::reset();
-    app::User::reset();
-    app::Place::reset();
-    app::Cart::reset();
-    app::LoyaltySteps::reset();
-    app::PayCards::reset();
-    app::App::reset();
     app::AppTheme::reset();
-    app::Deployment::reset();
+    testkit::forgetGuestState();
 }
 
 } // namespace

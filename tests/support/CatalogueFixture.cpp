@@ -1,42 +1,20 @@
 #include "support/CatalogueFixture.h"
 
 #include "common/utils/Device.h"
-#include "common/utils/managers/LocaleManager.h"
 #include "common/utils/managers/RequestManager.h"
-#include "data/App.h"
-#include "data/Cart.h"
-#include "data/LoyaltySteps.h"
-#include "data/PayCards.h"
 #include "data/Place.h"
 #include "data/User.h"
+#include "support/GuestState.h"
 #include "utils/ApiRequests.h"
 #include "values/Deployment.h"
 
 #include <QFile>
 #include <QJsonDocument>
 
-namespace {
-
-void resetHolders()
-{
-    app::ApiRequests::reset();
-    app::User::reset();
-    app::Place::reset();
-    app::Cart::reset();
-    app::LoyaltySteps::reset();
-    app::PayCards::reset();
-    app::App::reset();
-    common::LocaleManager::reset();
-    app::Deployment::reset();
-    common::Device::reset();
-}
-
-} // namespace
-
 void CatalogueFixture::SetUp()
 {
     DemoServerFixture::SetUp();
-    resetHolders();
+    testkit::forgetGuestState();
     ASSERT_TRUE(app::Deployment::load(OVL_FIXTURES_DIR "/values/deployment.json"));
     common::Device::setApplication(QStringLiteral("com.tellomar.ovenlarkpersonal.beta"),
                                    QStringLiteral("3.0.2"));
@@ -47,7 +25,7 @@ void CatalogueFixture::SetUp()
 
 void CatalogueFixture::TearDown()
 {
-    resetHolders();
+    testkit::forgetGuestState();
     DemoServerFixture::TearDown();
 }
 
