@@ -219,3 +219,27 @@ TEST_F(SessionAnswersTest, ResultCodesMakeTheirMessageKeys)
     ASSERT_TRUE(settle());
     EXPECT_TRUE(toastTexts().contains(LocaleManager::getTranslate("TOAST_prc201")));
 }
+
+TEST_F(SessionAnswersTest, AConnectivityChangeStaysFromTheScreenAndAnUnknownCodeOnlyPassesThrough)
+{
+    startAtMain();
+    open(app::Screens::CHECK);
+    ProbeScreen* screen = probe();
+    screen->seen.clear();
+    common::ApiEvent connectivity;
+    connectivity.type = common::ApiEvent::INTERNET_CONNECTION;
+    connectivity.data = false;
+    main->answers().api_eventHandler(connectivity);
+    EXPECT_TRUE(screen->seen.isEmpty());
+    EXPECT_TRUE(toastTexts().isEmpty());
+
+    server.script("OrderController", "CreateCheck", demo::Answer::reply("orc_999"));
+    ApiRequests::createCheck(true);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(screen->seen.size(), 1);
+    EXPECT_EQ(screen->seen.first().event.resultCode, "orc_999");
+    EXPECT_FALSE(screen->seen.first().registered);
+    EXPECT_TRUE(screen->seen.first().toasts.isEmpty());
+    EXPECT_TRUE(screen->seen.first().alerts.isEmpty());
+    EXPECT_EQ(probe(), screen) << "nothing moved";
+}
