@@ -1,6 +1,5 @@
 #include "DispatchFixture.h"
 
-#include "common/controls/popups/BasePopup.h"
 #include "data/Cart.h"
 #include "data/User.h"
 #include "support/Wait.h"
@@ -19,17 +18,6 @@ namespace {
 
 const QString OK = QStringLiteral("ALERT_BUTTON_OK");
 const QString CLOSE = QStringLiteral("ALERT_BUTTON_DESTROY");
-
-// A stand-in for the call-back request pop-up of a product.
-class CallbackStandIn : public common::BasePopup
-{
-    Q_OBJECT
-public:
-    CallbackStandIn() : BasePopup(Screens::POPUP_COMPLICATED_PRODUCT) { open(true, true); }
-
-protected:
-    void initialize() override { setBuilt(); }
-};
 
 // A saved address in the city of the demo accounts.
 QJsonObject savedAddress(const QString& id)
@@ -234,8 +222,8 @@ TEST_F(AccountAnswersTest, ASentCallbackRequestClosesTheFirstCallbackPopupAndSay
     EXPECT_EQ(shownForAnswer("fb_100", "FeedbackController", "SendMessage"), Shown{})
         << "sent from the feedback screen: nothing here";
 
-    auto* first = new CallbackStandIn;
-    auto* second = new CallbackStandIn;
+    auto* first = new StandInPopup(Screens::POPUP_COMPLICATED_PRODUCT);
+    auto* second = new StandInPopup(Screens::POPUP_COMPLICATED_PRODUCT);
     advance(0.35);
     EXPECT_EQ(shownForAnswer("fb_100", "FeedbackController", "SendMessage"),
               (Shown{{}, {""}, {"ALERT_TEXT_fb_100"}, {OK}}))
@@ -243,5 +231,3 @@ TEST_F(AccountAnswersTest, ASentCallbackRequestClosesTheFirstCallbackPopupAndSay
     EXPECT_TRUE(first->isClosing());
     EXPECT_FALSE(second->isClosing());
 }
-
-#include "AccountAnswersTest.moc"

@@ -75,6 +75,12 @@ void ProbeScreen::api_eventHandler(const common::ApiEvent& event)
     seen.append(now);
 }
 
+StandInPopup::StandInPopup(const QString& screenId, const QVariant& opened)
+    : BasePopup(screenId), argument(opened)
+{
+    open(true, true);
+}
+
 const QStringList DispatchFixture::LATER_SCREENS{
     Screens::BROWSER,       Screens::FAVORITE,       Screens::FEEDBACK,       Screens::CART,
     Screens::CHECK,         Screens::DELIVERY,       Screens::DELIVERY_POINT, Screens::LOGIN,

@@ -2,6 +2,7 @@
 
 #include "ShellFixture.h"
 
+#include "common/controls/popups/BasePopup.h"
 #include "common/events/ApiEvent.h"
 #include "controls/screens/BaseScreen.h"
 #include "controls/screens/PopupAwareScreen.h"
@@ -43,6 +44,21 @@ public:
     int menuScrolls = 0;
     int popupChecks = 0;
     int commits = 0;
+};
+
+// A stand-in for a pop-up of a later part of the app that the main controller opens or looks
+// for: it opens modal with its screen id, keeps what it was opened with, and closes on the back
+// key like every pop-up, reporting "DESTROY".
+class StandInPopup : public common::BasePopup
+{
+    Q_OBJECT
+public:
+    explicit StandInPopup(const QString& screenId, const QVariant& argument = {});
+
+    QVariant argument;
+
+protected:
+    void initialize() override { setBuilt(); }
 };
 
 // What the guest sees at once: the open toasts' texts and the open alerts' titles, texts and

@@ -1,7 +1,6 @@
 #include "DispatchFixture.h"
 
 #include "app/PopupFactories.h"
-#include "common/controls/popups/BasePopup.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "data/User.h"
 #include "support/KeyInput.h"
@@ -18,25 +17,8 @@ using common::LocaleManager;
 
 namespace {
 
-// A stand-in for the bonus pop-up of the loyalty part: it keeps the notification it shows and
-// closes on the back key like every pop-up, reporting "DESTROY" with its own id.
-class BonusStandIn : public common::BasePopup
-{
-    Q_OBJECT
-public:
-    explicit BonusStandIn(const QJsonObject& notification)
-        : BasePopup(Screens::POPUP_BONUS), notification(notification)
-    {
-        open(true, true);
-    }
-
-    QJsonObject notification;
-
-protected:
-    void initialize() override { setBuilt(); }
-};
-
-QJsonObject notice(int kind, const QString& title, const QString& text = {}, const QString& message = {})
+QJsonObject notice(const QJsonValue& kind, const QString& title, const QString& text = {},
+                   const QString& message = {})
 {
     return {{"documentType", kind}, {"title", title}, {"text", text}, {"message", message}};
 }
@@ -48,7 +30,7 @@ protected:
     {
         DispatchFixture::SetUp();
         app::PopupFactories::add(Screens::POPUP_BONUS, [](const QVariant& notification) {
-            return new BonusStandIn(notification.toJsonObject());
+            return new StandInPopup(Screens::POPUP_BONUS, notification);
         });
     }
     void TearDown() override
@@ -80,23 +62,23 @@ TEST_F(NotificationQueueTest, MessageKindsShowAsAlertsOfTheirOwnTextsAndOtherKin
     startAtMain();
     const struct
     {
-        int kind;
+        QJsonValue kind;
         bool shown;
-    } kinds[] = {{1, true},     {2, false},    {4, true},    {8, false},  {16, true},
-                 {32, false},   {64, false},   {128, false}, {256, true}, {512, false},
-                 {2048, false}, {4096, false}, {3, false},   {0, false}};
+    } kinds[] = {{1, true},   {2, false},   {4, true},     {8, false},   {16, true},    {32, false},
+                 {64, false}, {128, false}, {256, true},   {512, false}, {2048, false}, {4096, false},
+                 {3, false},  {0, false},   {"256", true}, {"x", false}};
     for (const auto& row : kinds) {
-        const QString title = QString("Kind %1").arg(row.kind);
+        const QString title = "Kind " + row.kind.toVariant().toString();
         deliver({notice(row.kind, title, "Text of " + title)});
         const QStringList expected = row.shown ? QStringList{title} : QStringList{};
-        ASSERT_EQ(alertTitles(), expected) << row.kind;
-        EXPECT_TRUE(User::notifications().isEmpty()) << row.kind;
+        ASSERT_EQ(alertTitles(), expected) << title.toStdString();
+        EXPECT_TRUE(User::notifications().isEmpty()) << title.toStdString();
         if (row.shown) {
             EXPECT_EQ(alertTexts(), QStringList{"Text of " + title});
             EXPECT_EQ(alertButtons(), QStringList{LocaleManager::getTranslate("ALERT_BUTTON_DESTROY")});
             closeWithItsButton();
         }
-        EXPECT_EQ(User::currentNotification(), nullptr) << row.kind;
+        EXPECT_EQ(User::currentNotification(), nullptr) << title.toStdString();
     }
 }
 
@@ -133,9 +115,9 @@ TEST_F(NotificationQueueTest, PointsShowTheBonusPopupAskTheHistoryAndHoldTheQueu
 
     ApiRequests::getLoyaltyDetails("7");
     ASSERT_TRUE(settle());
-    const QList<BonusStandIn*> bonus = popUps<BonusStandIn>();
+    const QList<StandInPopup*> bonus = popUps<StandInPopup>();
     ASSERT_EQ(bonus.size(), 1);
-    EXPECT_EQ(bonus.first()->notification.value("value"), 50);
+    EXPECT_EQ(bonus.first()->argument.toJsonObject().value("value"), 50);
     EXPECT_EQ(User::currentNotification(), bonus.first());
     EXPECT_EQ(probe()->popupChecks, 1) << "the page shows a still picture under the pop-up";
     // Asked by the queue, by the answer and by the profile that the answer asks again.
@@ -146,7 +128,7 @@ TEST_F(NotificationQueueTest, PointsShowTheBonusPopupAskTheHistoryAndHoldTheQueu
     EXPECT_TRUE(alertTitles().isEmpty()) << "the bonus pop-up holds the queue";
     testkit::pressBack(stage.stage());
     advance(0.4);
-    EXPECT_TRUE(popUps<BonusStandIn>().isEmpty());
+    EXPECT_TRUE(popUps<StandInPopup>().isEmpty());
     EXPECT_EQ(alertTitles(), QStringList{"News"});
 }
 
@@ -163,5 +145,3 @@ TEST_F(NotificationQueueTest, NoticesWaitWhileAnotherPartHoldsTheSlot)
     deliver({});
     EXPECT_EQ(alertTitles(), QStringList{"Waiting"}) << "the next call shows the queue";
 }
-
-#include "NotificationQueueTest.moc"
