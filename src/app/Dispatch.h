@@ -44,6 +44,7 @@ public:
     NavigationDrawer* navigationDrawer() const { return mNavigationDrawer; }
 
     NotificationQueue& notifications() { return mNotifications; }
+    ScannerResults& scanner() { return mScanner; }
     OrderAnswers& orderAnswers() { return mOrderAnswers; }
 
 private:

@@ -184,7 +184,10 @@ void DrawerActions::openInfoLink(const QVariantMap& item)
 {
     const QJsonArray entries = Place::drawerInfo();
     const int index = item.value("index").toInt();
-    if (item.value("type").toString() != Constants::DRAWER_TYPE_LINK || index < 0 || index >= entries.size())
+    // The address comes from the menu data: the page opens only a web address.
+    const bool opens = item.value("type").toString() == Constants::DRAWER_TYPE_LINK && index >= 0 &&
+                       index < entries.size() && ExternalLinks::isWeb(item.value("source").toString());
+    if (!opens)
         return;
     mScreens.pushWithData(
         Screens::BROWSER, ScreenStack::transitionLeftFunction(), mScreens.keptState(),

@@ -8,6 +8,7 @@
 #include "common/utils/Device.h"
 #include "common/utils/managers/ApiManager.h"
 #include "common/utils/managers/GpsManager.h"
+#include "controls/screens/PopupAwareScreen.h"
 #include "data/App.h"
 #include "data/Cart.h"
 #include "data/User.h"
@@ -43,7 +44,11 @@ Main::Main(const ServerAddresses& addresses)
       mBusyLoader(new common::ClBusyLoader(busySpinner)),
       mRouter([this] { return mScreens.isTransitionActive(); }),
       mScreens(mNavigator, mDrawers, [this](platform::Event& event) { mRouter.eventHandler(event); }),
-      mAlerts([this](platform::Event& event) { mRouter.eventHandler(event); }),
+      mAlerts([this](platform::Event& event) { mRouter.eventHandler(event); },
+              [this] {
+                  if (auto* page = dynamic_cast<PopupAwareScreen*>(mScreens.activeScreen()))
+                      page->checkPopups();
+              }),
       mAnswers(mScreens, mBusyLoader), mLocation(mScreens, mAlerts),
       mContent(mScreens, mAlerts, mLocation, this, mDrawers),
       mStartup(mScreens, mAlerts, mTheme, mContent, this,

@@ -8,6 +8,7 @@
 #include "data/User.h"
 #include "utils/ApiRequests.h"
 #include "utils/BarcodeAnalizer.h"
+#include "utils/FileManager.h"
 #include "values/Constants.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
@@ -51,6 +52,8 @@ void ScannerResults::barcodeAnalizer_eventHandler(BarcodeAnalizer* scanner, cons
             ApiRequests::createTransactionForPromocode({}, code);
         else if (sender == Screens::DELIVERY)
             tableCode(code);
+        // The scanner closes by itself after its code and reports nothing more.
+        drop(scanner);
     } else if (operation == Operations::DESTROY) {
         drop(scanner);
     }
@@ -70,7 +73,10 @@ void ScannerResults::tableCode(const QString& code)
     }
     for (const OwnerInfoModel& owner : Place::ownersInfo()) {
         if (owner.id == account) {
+            // With its own menu data, so that the start-up compares that account's versions.
+            mStartup.setDataLoaded(false);
             Place::setOwnerInfo(owner);
+            Place::setData(FileManager::open(FileManager::ACCOUNT_DATA, owner.id));
             mStartup.updatePlaceInfo();
             return;
         }

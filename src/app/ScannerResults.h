@@ -15,8 +15,8 @@ class StartupSequence;
 // The code scans the main controller starts: points codes for the main screen's loyalty tab,
 // and the restaurant table's code for the receiving-type choice, which names the account when
 // the delivery kind is chosen at start ("...?a=<account>") and otherwise goes with the check.
-// Each scanner is heard until it reports its end; without a camera or its permission the
-// camera alert shows and the scan ends.
+// Each scanner is heard until it reports its code or its end; without a camera or its
+// permission the camera alert shows and the scan ends.
 class ScannerResults : public QObject
 {
     Q_OBJECT

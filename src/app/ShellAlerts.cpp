@@ -12,11 +12,15 @@ namespace app {
 using common::AlertPopup;
 using common::LocaleManager;
 
-ShellAlerts::ShellAlerts(Listener listener) : mListener(std::move(listener)) {}
+ShellAlerts::ShellAlerts(Listener listener, std::function<void()> opened)
+    : mListener(std::move(listener)), mOpened(std::move(opened))
+{
+}
 
 AlertPopup* ShellAlerts::createAlert(AlertPopup* alert)
 {
     listen(alert);
+    mOpened();
     return alert;
 }
 

@@ -21,7 +21,10 @@ class ShellAlerts : public QObject
 public:
     using Listener = std::function<void(platform::Event& event)>;
 
-    explicit ShellAlerts(Listener listener);
+    // The listener hears every alert; opened runs once each alert shows, so that a screen with
+    // a native page over the display can step aside.
+    explicit ShellAlerts(
+        Listener listener, std::function<void()> opened = [] {});
 
     // Hears the alert, made by the caller (it shows itself), and gives it back.
     common::AlertPopup* createAlert(common::AlertPopup* alert);
@@ -45,6 +48,7 @@ public:
 
 private:
     Listener mListener;
+    std::function<void()> mOpened;
 };
 
 } // namespace app

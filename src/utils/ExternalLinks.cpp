@@ -7,13 +7,16 @@
 
 namespace app {
 
-bool ExternalLinks::openWeb(const QString& address)
+bool ExternalLinks::isWeb(const QString& address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const bool web = url.scheme() == u"http" || url.scheme() == u"https";
-    if (!url.isValid() || !web || url.host().isEmpty())
-        return false;
-    return platform::LinkOpener::open(url);
+    return url.isValid() && web && !url.host().isEmpty();
+}
+
+bool ExternalLinks::openWeb(const QString& address)
+{
+    return isWeb(address) && platform::LinkOpener::open(QUrl(address.trimmed(), QUrl::StrictMode));
 }
 
 bool ExternalLinks::dial(const QString& phone)

@@ -12,7 +12,9 @@ class ExternalLinks
 public:
     ExternalLinks() = delete;
 
-    // True when the address was an http or https address with a host and went out.
+    // An http or https address with a host: the only kind of address from data the app opens.
+    static bool isWeb(const QString& address);
+    // True when the address was a web address and went out.
     static bool openWeb(const QString& address);
     // "tel:" and the "+" signs and digits of the phone; nothing for a phone without digits.
     static bool dial(const QString& phone);
