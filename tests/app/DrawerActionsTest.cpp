@@ -5,13 +5,10 @@
 #include "controls/drawers/DefaultDrawerRenderer.h"
 #include "controls/drawers/NavigationDrawer.h"
 #include "controls/drawers/SearchDrawer.h"
-#include "controls/screens/PlacesScreen.h"
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "data/User.h"
 #include "platform/device/LinkOpener.h"
-#include "platform/toolkit/Button.h"
-#include "platform/toolkit/Check.h"
 #include "platform/toolkit/Drawers.h"
 #include "platform/toolkit/GroupedList.h"
 #include "platform/toolkit/Label.h"
@@ -93,14 +90,6 @@ protected:
         }
         drawers()->setLeftDrawerOpen(false, false);
         return false;
-    }
-
-    void choosePlace(int index)
-    {
-        ASSERT_TRUE(waitForScreen(Screens::PLACES));
-        auto* places = activeScreen<app::PlacesScreen>();
-        testkit::tap(places->checks().at(index));
-        testkit::tap(places->confirmButton());
     }
 
     QStringList opened;

@@ -59,14 +59,6 @@ protected:
             titles.append(alert->title());
         return titles;
     }
-
-    void choosePlace(int index)
-    {
-        ASSERT_TRUE(waitForScreen(Screens::PLACES));
-        auto* places = activeScreen<app::PlacesScreen>();
-        testkit::tap(places->checks().at(index));
-        testkit::tap(places->confirmButton());
-    }
 };
 
 TEST_F(MainTest, OneAccountAndOneLanguageReachTheMainScreen)

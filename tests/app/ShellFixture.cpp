@@ -8,16 +8,21 @@
 #include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/GpsManager.h"
 #include "common/utils/managers/RequestManager.h"
+#include "controls/screens/PlacesScreen.h"
 #include "data/App.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/MemoryCredentialStore.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Check.h"
 #include "platform/toolkit/StackScreenNavigator.h"
 #include "support/GuestState.h"
+#include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "theme/AppTheme.h"
 #include "utils/Analytics.h"
 #include "utils/MainDispatcher.h"
 #include "values/Deployment.h"
+#include "values/Screens.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,4 +128,12 @@ QJsonObject ShellFixture::stateFile() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void ShellFixture::choosePlace(int index)
+{
+    ASSERT_TRUE(waitForScreen(app::Screens::PLACES));
+    auto* places = activeScreen<app::PlacesScreen>();
+    testkit::tap(places->checks().at(index));
+    testkit::tap(places->confirmButton());
 }

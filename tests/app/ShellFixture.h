@@ -35,6 +35,8 @@ protected:
 
     // Waits until the screen is active and its transition is over.
     bool waitForScreen(const QString& id, int milliseconds = WAIT_MS);
+    // Waits for the account choice and takes the account at the index, as the guest taps it.
+    void choosePlace(int index);
     template <class T> T* activeScreen() const { return qobject_cast<T*>(main->navigator()->activeScreen()); }
     // The pop-ups open now, oldest first, of the class.
     template <class T> QList<T*> popUps()
