@@ -5,7 +5,6 @@
 #include "common/utils/ImageScaler.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "data/Place.h"
-#include "platform/device/LinkOpener.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/ButtonGroup.h"
 #include "platform/toolkit/Label.h"
@@ -13,6 +12,7 @@
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
 #include "utils/Analytics.h"
+#include "utils/ExternalLinks.h"
 #include "values/Operations.h"
 #include "values/Patterns.h"
 #include "values/Screens.h"
@@ -112,9 +112,7 @@ void UpdateBlockerPopup::buttonTriggered(platform::Event& event)
 void UpdateBlockerPopup::openStore() const
 {
     // The link comes from the server: only a web address goes to the system.
-    const QUrl address(mAppUrl);
-    if (address.scheme() == "https" || address.scheme() == "http")
-        platform::LinkOpener::open(address);
+    ExternalLinks::openWeb(mAppUrl);
 }
 
 } // namespace app
