@@ -50,6 +50,21 @@ List* pager(int pages)
     return list;
 }
 
+// A wheel of numbered rows, 48 high, five in view.
+SpinnerList* wheel(int rows)
+{
+    auto* spinner = new SpinnerList;
+    spinner->setItemRendererFactory([] {
+        auto* row = new DefaultListItemRenderer;
+        row->setStyleProvider(nullptr);
+        row->setHeight(48);
+        return row;
+    });
+    spinner->setSize(120, 240);
+    spinner->setDataProvider(std::make_shared<ListCollection>(numbers(rows)));
+    return spinner;
+}
+
 } // namespace
 
 TEST(Pager, JumpsToAPageGivenBeforeItIsLaidOutAndSnapsToWholePages)
@@ -80,15 +95,7 @@ TEST(SpinnerList, RestsOnARowAndTellsOnlyTheGuestsChoice)
 {
     HandClock clock;
     OffscreenStage screen;
-    auto* spinner = new SpinnerList;
-    spinner->setItemRendererFactory([] {
-        auto* row = new DefaultListItemRenderer;
-        row->setStyleProvider(nullptr);
-        row->setHeight(48);
-        return row;
-    });
-    spinner->setSize(120, 240);
-    spinner->setDataProvider(std::make_shared<ListCollection>(numbers(24)));
+    SpinnerList* spinner = wheel(24);
     spinner->setItemEnabledFunction(
         [](const QVariant& item, int) { return item.toString().toInt() % 2 == 0; });
     int changes = 0;
@@ -126,15 +133,7 @@ TEST(SpinnerList, TurnsATappedRowIntoTheMiddle)
 {
     HandClock clock;
     OffscreenStage screen;
-    auto* spinner = screen.add(new SpinnerList);
-    spinner->setItemRendererFactory([] {
-        auto* row = new DefaultListItemRenderer;
-        row->setStyleProvider(nullptr);
-        row->setHeight(48);
-        return row;
-    });
-    spinner->setSize(120, 240);
-    spinner->setDataProvider(std::make_shared<ListCollection>(numbers(10)));
+    SpinnerList* spinner = screen.add(wheel(10));
     screen.validate();
     spinner->setSelectedIndex(0);
     testkit::tapAt(screen.stage(), QPointF(60, 120 + 48));
