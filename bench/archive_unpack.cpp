@@ -5,6 +5,7 @@
 #include "ZipPack.h"
 #include "common/utils/CacheDirectory.h"
 #include "common/utils/Device.h"
+#include "support/ProcessMemory.h"
 #include "utils/FileManager.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <string>
+#include <algorithm>
 
 namespace {
 
@@ -82,30 +82,13 @@ Archive& archive()
     return instance;
 }
 
-qint64 statusKilobytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0)
-            return std::stoll(line.substr(std::string(field).size()));
-    }
-    return 0;
-}
-
-// Starts a new peak: the kernel resets the high-water mark to the present resident size.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-void reportMemory(benchmark::State& state, qint64 peakAboveKb)
+void reportMemory(benchmark::State& state, double peakAboveMb)
 {
     const double archiveMb = archive().bytes.size() / 1048576.0;
     state.counters["archiveMB"] = archiveMb;
-    state.counters["peakAboveMB"] = peakAboveKb / 1024.0;
-    state.counters["peakPerArchive"] = peakAboveKb / 1024.0 / archiveMb;
-    state.counters["peakRssMB"] = statusKilobytes("VmHWM:") / 1024.0;
+    state.counters["peakAboveMB"] = peakAboveMb;
+    state.counters["peakPerArchive"] = peakAboveMb / archiveMb;
+    state.counters["peakRssMB"] = bench::peakMiB();
 }
 
 void fileManagerUnzip(benchmark::State& state)
@@ -114,18 +97,18 @@ void fileManagerUnzip(benchmark::State& state)
     QTemporaryDir work;
     const QString copy = work.filePath("menu.zip");
     const QString target = work.filePath("data");
-    qint64 peakAbove = 0;
+    double peakAbove = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QDir(target).removeRecursively();
         QFile::copy(source.path, copy);
-        resetPeak();
-        const qint64 before = statusKilobytes("VmRSS:");
+        bench::restartPeak();
+        const double before = bench::residentMiB();
         state.ResumeTiming();
         if (!app::FileManager::unzip(copy, target))
             state.SkipWithError("unzip failed");
         state.PauseTiming();
-        peakAbove = qMax(peakAbove, statusKilobytes("VmHWM:") - before);
+        peakAbove = std::max(peakAbove, bench::peakMiB() - before);
         state.ResumeTiming();
     }
     reportMemory(state, peakAbove);
@@ -151,18 +134,18 @@ void fileManagerSave(benchmark::State& state)
     Archive& source = archive();
     QTemporaryDir cache;
     common::CacheDirectory::setRoot(cache.path());
-    qint64 peakAbove = 0;
+    double peakAbove = 0;
     for (auto _ : state) {
         state.PauseTiming();
         app::FileManager::remove(app::FileManager::ACCOUNT_DATA, "12");
-        resetPeak();
-        const qint64 before = statusKilobytes("VmRSS:");
+        bench::restartPeak();
+        const double before = bench::residentMiB();
         state.ResumeTiming();
         if (app::FileManager::save(app::FileManager::ACCOUNT_DATA, source.bytes, "12") !=
             app::FileManager::SAVED)
             state.SkipWithError("save failed");
         state.PauseTiming();
-        peakAbove = qMax(peakAbove, statusKilobytes("VmHWM:") - before);
+        peakAbove = std::max(peakAbove, bench::peakMiB() - before);
         state.ResumeTiming();
     }
     reportMemory(state, peakAbove);

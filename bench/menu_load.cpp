@@ -3,11 +3,11 @@
 // and of a translation.
 
 #include "support/MenuGenerator.h"
+#include "support/ProcessMemory.h"
 
 #include "common/utils/managers/LocaleManager.h"
 #include "data/Place.h"
 
-#include <QFile>
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
@@ -25,19 +25,6 @@ const QByteArray& menuBytes()
     return bytes;
 }
 
-// Memory figures of this process from /proc (Linux), in MiB.
-double statusMiB(const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
 // Measures the resident memory a benchmark adds at its peak over what it starts with.
 class PeakMemory
 {
@@ -45,16 +32,14 @@ public:
     PeakMemory()
     {
         malloc_trim(0);
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5"); // restarts the peak at the current size
-        mStart = statusMiB("VmRSS:");
+        bench::restartPeak();
+        mStart = bench::residentMiB();
     }
 
     void report(benchmark::State& state) const
     {
-        state.counters["peak_MiB"] = statusMiB("VmHWM:");
-        state.counters["added_MiB"] = statusMiB("VmHWM:") - mStart;
+        state.counters["peak_MiB"] = bench::peakMiB();
+        state.counters["added_MiB"] = bench::peakMiB() - mStart;
     }
 
 private:
