@@ -92,11 +92,9 @@ void User::setDelivery(const QJsonObject& delivery)
 
 QString User::orderAddressName()
 {
-    const InCityObject& street = orderAddress().street;
-    const QString streetName = LocaleManager::getTranslate(street.name);
     const QString separator = QStringLiteral(", ");
     return LocaleManager::getTranslate(city().name) + separator +
-           (streetName.isEmpty() ? street.name : streetName) + separator + orderAddress().house;
+           LocaleManager::translateOrKeep(orderAddress().street.name) + separator + orderAddress().house;
 }
 
 PersonalObject& User::orderPersonal()
