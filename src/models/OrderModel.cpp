@@ -19,11 +19,6 @@ qint32 countedFromOne(const QJsonValue& value)
     return number == 0 ? 1 : number;
 }
 
-double msOf(const QString& timestamp)
-{
-    return timestamp.isEmpty() ? qQNaN() : DateTime::getUtcMsFromUtcTimestamp(timestamp);
-}
-
 } // namespace
 
 OrderModel::OrderModel(const QJsonValue& source)
@@ -49,8 +44,8 @@ void OrderModel::setFrom(const QJsonValue& source)
     readState = countedFromOne(from["readState"]);
     updated = Loose::textOr(from["updated"], created);
     price = Loose::toText(from["price"]);
-    createdNumber = msOf(created);
-    updatedNumber = msOf(updated);
+    createdNumber = DateTime::getUtcMsFromUtcTimestamp(created);
+    updatedNumber = DateTime::getUtcMsFromUtcTimestamp(updated);
 }
 
 } // namespace app
