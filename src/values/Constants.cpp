@@ -15,9 +15,9 @@ QString setting(const QString& key)
     return Deployment::settings().value(key).toString();
 }
 
-QString socialHost(const QString& key)
+QString setting(const QString& group, const QString& key)
 {
-    return Deployment::settings().value(QStringLiteral("socials")).toObject().value(key).toString();
+    return Deployment::settings().value(group).toObject().value(key).toString();
 }
 
 // The running edition's entry of one table; undefined when the edition is not listed.
@@ -51,35 +51,27 @@ QString Constants::GCM_SENDER_ID()
 
 QString Constants::VK_API_HOST()
 {
-    return socialHost(QStringLiteral("vkApiHost"));
+    return setting(QStringLiteral("socials"), QStringLiteral("vkApiHost"));
 }
 
 QString Constants::VK_OAUTH_HOST()
 {
-    return socialHost(QStringLiteral("vkOAuthHost"));
+    return setting(QStringLiteral("socials"), QStringLiteral("vkOAuthHost"));
 }
 
 QString Constants::FACEBOOK_HOST()
 {
-    return socialHost(QStringLiteral("facebookHost"));
+    return setting(QStringLiteral("socials"), QStringLiteral("facebookHost"));
 }
 
 QString Constants::APP_STORE_HOST()
 {
-    return Deployment::settings()
-        .value(QStringLiteral("appStore"))
-        .toObject()
-        .value(QStringLiteral("host"))
-        .toString();
+    return setting(QStringLiteral("appStore"), QStringLiteral("host"));
 }
 
 QString Constants::APP_STORE_PACKAGE_PREFIX()
 {
-    return Deployment::settings()
-        .value(QStringLiteral("appStore"))
-        .toObject()
-        .value(QStringLiteral("packagePrefix"))
-        .toString();
+    return setting(QStringLiteral("appStore"), QStringLiteral("packagePrefix"));
 }
 
 int Constants::holder()
