@@ -7,6 +7,7 @@
 #include "data/Place.h"
 #include "values/Constants.h"
 #include "values/DeliveryType.h"
+#include "values/Patterns.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -25,9 +26,7 @@ const QString ID = QStringLiteral("id");
 
 void dropPhoneCode(QString& phone)
 {
-    const qsizetype at = phone.indexOf(Constants::PHONE_CODE);
-    if (at >= 0)
-        phone.remove(at, Constants::PHONE_CODE.size());
+    phone = Patterns::replaceFirst(std::move(phone), Constants::PHONE_CODE, QString());
 }
 
 // The saved address of an answer item, or nothing when the account cannot serve it:
