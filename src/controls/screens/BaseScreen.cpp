@@ -163,7 +163,6 @@ void BaseScreen::applyItems()
 
 void BaseScreen::setTitle(const QString& title)
 {
-    mTitleText = title;
     PanelScreen::setTitle(title);
     applyTitleWidth();
 }

@@ -98,7 +98,6 @@ private:
     QList<platform::DisplayObject*> mLeftItems;
     QList<platform::DisplayObject*> mRightItems;
     QList<platform::DisplayObject*> mCenterItems;
-    QString mTitleText;
     platform::ScreenProperties _restoredProperties;
 };
 
