@@ -13,6 +13,7 @@
 #include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
+#include "theme/ColorName.h"
 
 namespace app {
 
@@ -54,7 +55,7 @@ void ChoiceScreen::initialize()
                                 .setPadding(SIDE)
                                 .setHorizontalAlign(platform::HorizontalAlign::Center)
                                 .build());
-    mBottomGroup->setBackgroundSkin(Assets::getQuad(AppTheme::color(QStringLiteral("color_gray_light"))));
+    mBottomGroup->setBackgroundSkin(Assets::getQuad(AppTheme::color(ColorName::gray_light)));
     mBottomGroup->setLayoutData(AnchorLayoutDataBuilder(NAN, 0, 0, 0).build());
     addChild(mBottomGroup);
 

@@ -10,6 +10,7 @@
 #include "platform/toolkit/ProgressBar.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
+#include "theme/ColorName.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 #include "values/States.h"
@@ -25,7 +26,7 @@ constexpr qreal PROGRESS_HEIGHT = 4;
 } // namespace
 
 LoadScreen::LoadScreen()
-    : SplashScreen(AppTheme::color(QStringLiteral("color_primary")), AppTheme::STYLE_LABEL_TITLE_CENTER)
+    : SplashScreen(AppTheme::color(ColorName::primary), AppTheme::STYLE_LABEL_TITLE_CENTER)
 {
 }
 
@@ -36,7 +37,7 @@ void LoadScreen::initialize()
     // The error picture stands where the spinner is, at its size.
     spinner()->validate();
     mErrorImage = new platform::Image(Assets::loadErrorTexture);
-    mErrorImage->setColor(AppTheme::color(QStringLiteral("color_primary")));
+    mErrorImage->setColor(AppTheme::color(ColorName::primary));
     mErrorImage->setSize(spinner()->width(), spinner()->height());
     spinnerSlot()->addChild(mErrorImage);
 

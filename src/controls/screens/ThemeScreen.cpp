@@ -3,6 +3,7 @@
 #include "platform/toolkit/Label.h"
 #include "theme/AppJson.h"
 #include "theme/AppTheme.h"
+#include "theme/ColorName.h"
 
 namespace app {
 
@@ -17,7 +18,7 @@ QRgb builtInColor(const QString& key)
 } // namespace
 
 // The message takes no style name of the theme.
-ThemeScreen::ThemeScreen() : SplashScreen(builtInColor(QStringLiteral("color_primary")), QString()) {}
+ThemeScreen::ThemeScreen() : SplashScreen(builtInColor(ColorName::primary), QString()) {}
 
 void ThemeScreen::initialize()
 {
@@ -25,7 +26,7 @@ void ThemeScreen::initialize()
     platform::TextFormat format;
     format.family = AppTheme::fMain;
     format.size = AppTheme::fsRegular;
-    format.color = builtInColor(QStringLiteral("color_black"));
+    format.color = builtInColor(ColorName::black);
     format.align = platform::HorizontalAlign::Center;
     message()->setTextFormat(format);
     commitData();
