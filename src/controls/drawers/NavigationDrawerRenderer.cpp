@@ -1,10 +1,9 @@
 #include "controls/drawers/NavigationDrawerRenderer.h"
 
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
+#include "controls/renderers/PressedBackground.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/TapRecognizer.h"
-#include "platform/engine/TouchEvent.h"
-#include "platform/engine/Tween.h"
 #include "platform/toolkit/ImageLoader.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
@@ -28,8 +27,8 @@ void NavigationDrawerRenderer::initialize()
 {
     setLayout(std::make_shared<platform::AnchorLayout>());
     mBackground = new platform::Image(Assets::buttonGrayQuietDownTexture);
-    mBackground->setAlpha(0);
     setBackgroundSkin(mBackground);
+    new PressedBackground(this, mBackground);
 
     mIcon = new platform::ImageLoader;
     mIcon->setSize(ICON_SIZE, ICON_SIZE);
@@ -43,7 +42,6 @@ void NavigationDrawerRenderer::initialize()
     addChild(mTitle);
 
     new platform::TapRecognizer(this);
-    addEventListener(platform::Event::TOUCH, this, &NavigationDrawerRenderer::touchHandler);
 }
 
 void NavigationDrawerRenderer::commitData()
@@ -78,17 +76,6 @@ void NavigationDrawerRenderer::showCaption(const QString& text)
         addChild(mCaption);
     }
     mCaption->setText(text);
-}
-
-void NavigationDrawerRenderer::touchHandler(platform::TouchEvent& event)
-{
-    if (event.phase() == platform::TouchPhase::Began && mTouchId < 0) {
-        mTouchId = event.id();
-        platform::Tween::to(mBackground, PRESS_FADE_SECONDS, {{"alpha", 1}});
-    } else if (event.phase() == platform::TouchPhase::Ended && event.id() == mTouchId) {
-        mTouchId = -1;
-        platform::Tween::to(mBackground, PRESS_FADE_SECONDS, {{"alpha", 0}});
-    }
 }
 
 } // namespace app

@@ -6,7 +6,6 @@ namespace platform {
 class Image;
 class ImageLoader;
 class Label;
-class TouchEvent;
 } // namespace platform
 
 namespace app {
@@ -22,7 +21,6 @@ public:
     static constexpr qreal EDGE = 16;
     static constexpr qreal TEXT_LEFT = 56;
     static constexpr qreal CAPTION_OVERLAP = 6;
-    static constexpr double PRESS_FADE_SECONDS = 0.3;
 
     static platform::StyleProviderSlot& globalStyleProvider();
 
@@ -38,14 +36,12 @@ protected:
     void commitData() override;
 
 private:
-    void touchHandler(platform::TouchEvent& event);
     void showCaption(const QString& text);
 
     platform::Image* mBackground = nullptr;
     platform::ImageLoader* mIcon = nullptr;
     platform::Label* mTitle = nullptr;
     platform::Label* mCaption = nullptr;
-    int mTouchId = -1;
 };
 
 } // namespace app
