@@ -21,11 +21,14 @@ void InfoPopupRenderer::initialize()
     mHeading->setLayoutData(AnchorLayoutDataBuilder(0, EDGE, NAN, EDGE).build());
     addChild(mHeading);
 
+    mTextUnderHeading =
+        AnchorLayoutDataBuilder(GAP, EDGE, NAN, EDGE).topAnchorDisplayObject(mHeading).build();
+    mTextAlone = AnchorLayoutDataBuilder(0, EDGE, NAN, EDGE).build();
+
     mText = new platform::Label;
     mText->setStyleName(AppTheme::STYLE_LABEL_REGULAR);
     mText->setWordWrap(true);
-    mText->setLayoutData(
-        AnchorLayoutDataBuilder(GAP, EDGE, NAN, EDGE).topAnchorDisplayObject(mHeading).build());
+    mText->setLayoutData(mTextUnderHeading);
     addChild(mText);
 }
 
@@ -40,9 +43,7 @@ void InfoPopupRenderer::commitData()
     const bool withHeading = !heading.isEmpty();
     mHeading->setVisible(withHeading);
     mHeading->setIncludeInLayout(withHeading);
-    mText->setLayoutData(
-        withHeading ? AnchorLayoutDataBuilder(GAP, EDGE, NAN, EDGE).topAnchorDisplayObject(mHeading).build()
-                    : AnchorLayoutDataBuilder(0, EDGE, NAN, EDGE).build());
+    mText->setLayoutData(withHeading ? mTextUnderHeading : mTextAlone);
     mText->setText(LocaleManager::translateOrKeep(item.value(QStringLiteral("text")).toString()));
 }
 

@@ -2,9 +2,12 @@
 
 #include "platform/toolkit/LayoutGroupListItemRenderer.h"
 
+#include <memory>
+
 namespace platform {
 class Label;
-}
+class LayoutData;
+} // namespace platform
 
 namespace app {
 
@@ -28,6 +31,9 @@ protected:
 private:
     platform::Label* mHeading = nullptr;
     platform::Label* mText = nullptr;
+    // The text's two places, made once: a row is refilled on every scroll.
+    std::shared_ptr<platform::LayoutData> mTextUnderHeading;
+    std::shared_ptr<platform::LayoutData> mTextAlone;
 };
 
 } // namespace app
