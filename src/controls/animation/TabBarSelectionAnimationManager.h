@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Texture.h"
+#include "theme/AppThemeStyleNames.h"
 
 #include <QRectF>
 
@@ -23,8 +24,7 @@ public:
     TabBarSelectionAnimationManager() = delete;
 
     static inline const QString BORDER_NAME = QStringLiteral("selectionBorder");
-    // Equal to AppTheme's name of top tab bars.
-    static inline const QString STYLE_TABBAR_TOP = QStringLiteral("style-tabbar-top");
+    static inline const QString& STYLE_TABBAR_TOP = AppThemeStyleNames::STYLE_TABBAR_TOP;
     static constexpr qreal BORDER_HEIGHT = 3;
     static constexpr double PLACE_DELAY = 0.05;
     static constexpr double SLIDE_DURATION = 0.25;

@@ -32,7 +32,7 @@ void GrayQuietButtonRenderer::initialize()
     addChild(mImage);
 
     mTitle = new platform::Label;
-    mTitle->setStyleName(STYLE_LABEL_REGULAR);
+    mTitle->setStyleName(AppTheme::STYLE_LABEL_REGULAR);
     mTitle->setLayoutData(AnchorLayoutDataBuilder(NAN, TITLE_RIGHT, NAN, TITLE_LEFT, NAN, 0).build());
     addChild(mTitle);
 }

@@ -16,7 +16,6 @@ class GrayQuietButtonRenderer : public GrayQuietRenderer
 {
     Q_OBJECT
 public:
-    static inline const QString STYLE_LABEL_REGULAR = QStringLiteral("style-label-regular");
     static platform::StyleProviderSlot& globalStyleProvider();
 
     platform::ImageLoader* icon() const { return mImage; }

@@ -2,6 +2,7 @@
 
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
 #include "platform/toolkit/Label.h"
+#include "theme/AppTheme.h"
 
 namespace app {
 
@@ -22,7 +23,7 @@ void GrayQuietLinkButtonRenderer::initialize()
     GrayQuietRenderer::initialize();
 
     mTitle = new platform::Label;
-    mTitle->setStyleName(STYLE_LABEL_LARGE_LINK_PRIMARY);
+    mTitle->setStyleName(AppTheme::STYLE_LABEL_LARGE_LINK_PRIMARY);
     mTitle->setLayoutData(AnchorLayoutDataBuilder(NAN, TITLE_RIGHT, NAN, 0, NAN, 0).build());
     addChild(mTitle);
 }

@@ -14,8 +14,6 @@ class GrayQuietLinkButtonRenderer : public GrayQuietRenderer
 {
     Q_OBJECT
 public:
-    static inline const QString STYLE_LABEL_LARGE_LINK_PRIMARY =
-        QStringLiteral("style-label-large-link-primary");
     static platform::StyleProviderSlot& globalStyleProvider();
 
     platform::Label* title() const { return mTitle; }
