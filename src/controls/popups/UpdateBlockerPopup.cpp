@@ -1,9 +1,8 @@
 #include "controls/popups/UpdateBlockerPopup.h"
 
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
-#include "common/utils/Device.h"
-#include "common/utils/ImageScaler.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/screens/SplashScreen.h"
 #include "data/Place.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/ButtonGroup.h"
@@ -20,7 +19,6 @@
 namespace app {
 
 using common::AnchorLayoutDataBuilder;
-using common::Device;
 using common::LocaleManager;
 
 namespace {
@@ -31,10 +29,7 @@ constexpr qreal SPACING = 16;
 // The splash picture across the stage, in place of the black veil.
 platform::DisplayObject* splashOverlay()
 {
-    const qreal scale = Device::scaleFactor();
-    const QImage splash = common::ImageScaler::zoomBitmapData(
-        Assets::loadBackgroundBitmap(), Device::stageWidth(), Device::stageHeight(), scale);
-    auto* overlay = new platform::Image(platform::Texture::fromImage(splash, scale));
+    platform::Image* overlay = SplashScreen::splashPicture();
     overlay->setAlpha(0);
     return overlay;
 }

@@ -22,6 +22,14 @@ constexpr int SPINNER_FPS = 17;
 constexpr qreal MESSAGE_MIN_HEIGHT = 42;
 } // namespace
 
+platform::Image* SplashScreen::splashPicture()
+{
+    const qreal scale = Device::scaleFactor();
+    const QImage splash = common::ImageScaler::zoomBitmapData(
+        Assets::loadBackgroundBitmap(), Device::stageWidth(), Device::stageHeight(), scale);
+    return new platform::Image(platform::Texture::fromImage(splash, scale));
+}
+
 SplashScreen::SplashScreen(QRgb spinnerColor, const QString& messageStyle)
     : mSpinnerColor(spinnerColor), mMessageStyle(messageStyle)
 {
@@ -31,10 +39,7 @@ void SplashScreen::initialize()
 {
     setLayout(std::make_shared<platform::AnchorLayout>());
 
-    const qreal scale = Device::scaleFactor();
-    const QImage splash = common::ImageScaler::zoomBitmapData(
-        Assets::loadBackgroundBitmap(), Device::stageWidth(), Device::stageHeight(), scale);
-    auto* background = new platform::Image(platform::Texture::fromImage(splash, scale));
+    platform::Image* background = splashPicture();
     background->setTouchable(false);
     background->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).build());
     addChild(background);

@@ -3,8 +3,9 @@
 #include "platform/toolkit/Screen.h"
 
 namespace platform {
+class Image;
 class Label;
-}
+} // namespace platform
 
 namespace app {
 
@@ -15,6 +16,9 @@ class SplashScreen : public platform::Screen
 {
     Q_OBJECT
 public:
+    // The splash picture cut to the stage's ratio, at the stage's size.
+    static platform::Image* splashPicture();
+
     platform::DisplayObject* spinner() const { return mSpinner; }
     platform::Label* message() const { return mMessage; }
 
