@@ -1,31 +1,27 @@
 #include "EnvelopeCheck.h"
 
 #include "AnalyticsCheck.h"
+#include "FieldChecks.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
-#include <QRegularExpression>
-#include <QSet>
 
 namespace demo {
 
 namespace {
 
-bool matches(const QJsonValue& value, const QString& pattern)
-{
-    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
-    return value.isString() && expression.match(value.toString()).hasMatch();
-}
+using FieldChecks::matches;
 
 void checkBody(const QJsonObject& body, QStringList& problems)
 {
-    const QStringList names = body.keys();
-    const QSet<QString> keys(names.cbegin(), names.cend());
-    if (keys != QSet<QString>{"service", "method", "uid", "data", "isSigned"})
+    static const QRegularExpression name(QRegularExpression::anchoredPattern("\\w+"));
+    static const QRegularExpression uid(
+        QRegularExpression::anchoredPattern("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"));
+    if (!FieldChecks::hasExactly(body, {"service", "method", "uid", "data", "isSigned"}))
         problems << "body keys are not exactly service, method, uid, data, isSigned";
-    if (!matches(body.value("service"), "\\w+") || !matches(body.value("method"), "\\w+"))
+    if (!matches(body.value("service"), name) || !matches(body.value("method"), name))
         problems << "service or method missing";
-    if (!matches(body.value("uid"), "[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"))
+    if (!matches(body.value("uid"), uid))
         problems << "uid is not 8-4-4-4-12 upper-case hexadecimal";
     if (!body.value("isSigned").isBool())
         problems << "isSigned is not a boolean";
@@ -36,7 +32,7 @@ void checkBody(const QJsonObject& body, QStringList& problems)
 void checkClock(const QJsonObject& data, QStringList& problems)
 {
     const QJsonValue time = data.value("time");
-    if (!matches(time, "\\d+\\.\\d{4}")) {
+    if (!FieldChecks::isClockTime(time)) {
         problems << "time is not milliseconds, a dot and four digits";
         return;
     }
@@ -45,14 +41,13 @@ void checkClock(const QJsonObject& data, QStringList& problems)
         QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss");
     if (data.value("timestamp").toString() != expected)
         problems << "timestamp is not the UTC text of time";
-    const QJsonValue offset = data.value("timezoneOffset");
-    if (!offset.isDouble() || offset.toDouble() != offset.toInt() || qAbs(offset.toInt()) > 24 * 60)
+    if (!FieldChecks::isMinutes(data.value("timezoneOffset")))
         problems << "timezoneOffset is not a number of minutes";
 }
 
 void checkData(const QJsonObject& data, bool isSigned, QStringList& problems)
 {
-    if (!matches(data.value("lang"), "[a-z]{2}_[A-Z]{2}"))
+    if (!FieldChecks::isLocaleCode(data.value("lang")))
         problems << "lang is not a locale code";
     checkClock(data, problems);
     const QJsonValue clientInfo = data.value("clientInfo");
@@ -62,7 +57,8 @@ void checkData(const QJsonObject& data, bool isSigned, QStringList& problems)
         const QJsonValue token = data.value("token");
         if (!token.isNull() && !token.isString())
             problems << "token is neither null nor a text";
-        if (!matches(data.value("signature"), "[0-9a-f]{64}"))
+        static const QRegularExpression signature(QRegularExpression::anchoredPattern("[0-9a-f]{64}"));
+        if (!matches(data.value("signature"), signature))
             problems << "signature is not 64 lower-case hexadecimal characters";
     } else if (data.contains("token") || data.contains("signature")) {
         problems << "unsigned call carries a token or a signature";
