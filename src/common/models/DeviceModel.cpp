@@ -1,23 +1,19 @@
 #include "common/models/DeviceModel.h"
 
+#include "common/utils/Loose.h"
+
 namespace common {
-
-namespace {
-
-QJsonValue textOrNull(const QString& text)
-{
-    return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
-}
-
-} // namespace
 
 QJsonObject DeviceModel::toJson() const
 {
     return {
-        {QStringLiteral("deviceId"), textOrNull(deviceId)},     {QStringLiteral("os"), textOrNull(os)},
-        {QStringLiteral("osVersion"), textOrNull(osVersion)},   {QStringLiteral("model"), textOrNull(model)},
-        {QStringLiteral("brand"), textOrNull(brand)},           {QStringLiteral("appId"), textOrNull(appId)},
-        {QStringLiteral("appVersion"), textOrNull(appVersion)},
+        {QStringLiteral("deviceId"), Loose::fromText(deviceId)},
+        {QStringLiteral("os"), Loose::fromText(os)},
+        {QStringLiteral("osVersion"), Loose::fromText(osVersion)},
+        {QStringLiteral("model"), Loose::fromText(model)},
+        {QStringLiteral("brand"), Loose::fromText(brand)},
+        {QStringLiteral("appId"), Loose::fromText(appId)},
+        {QStringLiteral("appVersion"), Loose::fromText(appVersion)},
     };
 }
 
