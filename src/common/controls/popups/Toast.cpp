@@ -51,8 +51,7 @@ void Toast::initialize()
     mBubble->setBackgroundSkin(new platform::Quad(1, 1, color()));
     const auto place = AnchorLayoutDataBuilder(NAN, NAN, HIDDEN_BOTTOM, NAN, 0).build();
     mBubble->setLayoutData(place);
-    const QString translated = LocaleManager::getTranslate(mText);
-    mBubble->setText(translated.isEmpty() ? mText : translated);
+    mBubble->setText(LocaleManager::translateOrKeep(mText));
     addChild(mBubble);
     setBuilt();
 
