@@ -121,13 +121,14 @@ platform::DisplayObject* ScreenStack::pushWithData(const QString& id, const Scre
                                                    const platform::ScreenProperties& kept,
                                                    const QVariant& data, const ScreenRecord& record)
 {
-    navigatorAddListeners(false);
-    platform::DisplayObject* screen = mNavigator->pushScreen(id, kept, transition);
-    if (auto* base = qobject_cast<BaseScreen*>(screen))
-        base->setData(data);
-    if (record.add)
-        recordScreenChange(record.params);
-    return screen;
+    return move(
+        [&] {
+            platform::DisplayObject* screen = mNavigator->pushScreen(id, kept, transition);
+            if (auto* base = qobject_cast<BaseScreen*>(screen))
+                base->setData(data);
+            return screen;
+        },
+        record);
 }
 
 platform::ScreenProperties ScreenStack::keptState() const
