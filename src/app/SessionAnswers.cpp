@@ -1,9 +1,8 @@
 #include "app/SessionAnswers.h"
 
 #include "app/AnswerDispatcher.h"
+#include "app/AnswerMessages.h"
 #include "app/GuestSignOut.h"
-#include "common/controls/popups/Toast.h"
-#include "common/utils/managers/LocaleManager.h"
 #include "data/App.h"
 #include "data/User.h"
 #include "utils/TokenRefresh.h"
@@ -13,13 +12,12 @@
 namespace app {
 
 using common::ApiEvent;
-using common::LocaleManager;
 
 void SessionAnswers::install(AnswerDispatcher& answers)
 {
     answers.on({"s151"}, [](const ApiEvent&) {
         if (User::isAuthed())
-            new common::Toast(LocaleManager::getTranslate(QStringLiteral("toast_s151")));
+            AnswerMessages::toast(QStringLiteral("toast_s151"));
     });
     answers.on({"s152"}, AnswerDispatcher::CodeHandler([](const ApiEvent& event) {
                    TokenRefresh::park(event.uid);
@@ -44,7 +42,7 @@ void SessionAnswers::refreshed(const ApiEvent& event)
 void SessionAnswers::refreshRefused(const ApiEvent& event)
 {
     GuestSignOut::forget();
-    new common::Toast(LocaleManager::getTranslate("TOAST_" + event.resultCode));
+    AnswerMessages::codeToast(event.resultCode);
     TokenRefresh::drop();
 }
 
