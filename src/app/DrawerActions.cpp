@@ -2,6 +2,7 @@
 
 #include "app/EventFields.h"
 #include "app/OperationRouter.h"
+#include "app/OrderRoad.h"
 #include "app/OrderingOperations.h"
 #include "app/PopupFactories.h"
 #include "app/ScreenStack.h"
@@ -16,7 +17,6 @@
 #include "controls/drawers/SearchDrawer.h"
 #include "controls/screens/TabbedScreen.h"
 #include "data/App.h"
-#include "data/Cart.h"
 #include "data/Place.h"
 #include "data/User.h"
 #include "platform/engine/DelayedCall.h"
@@ -253,11 +253,8 @@ void DrawerActions::citySearch_choiceHandler(const QJsonObject& chosen)
 void DrawerActions::resetAccount(double delay)
 {
     AppTheme::setVersion(AppJson::version());
-    Cart::clear();
+    OrderRoad::forgetOrder();
     common::CacheManager::clear();
-    User::setOrderLoyaltiesSum(0);
-    User::setCheckDetails(std::nullopt);
-    User::setCurrentOrder(std::nullopt);
     Place::setOwnersInfo({});
     Place::setOwnerInfo(std::nullopt);
     Place::setData(std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "app/ContentStart.h"
 #include "app/LiveTheme.h"
+#include "app/OrderRoad.h"
 #include "app/ScreenStack.h"
 #include "app/ShellAlerts.h"
 #include "common/events/CustomEvent.h"
@@ -19,7 +20,6 @@
 #include "controls/popups/UpdateBlockerPopup.h"
 #include "controls/screens/LoadScreen.h"
 #include "data/App.h"
-#include "data/Cart.h"
 #include "data/Place.h"
 #include "data/User.h"
 #include "theme/AppJson.h"
@@ -81,10 +81,7 @@ bool StartupSequence::chooseOwner()
 {
     const QList<OwnerInfoModel>& owners = Place::ownersInfo();
     if (owners.size() == 1) {
-        Cart::clear();
-        User::setCurrentOrder(std::nullopt);
-        User::setCheckDetails(std::nullopt);
-        User::setOrderLoyaltiesSum(0);
+        OrderRoad::forgetOrder();
         takeOwner(owners.first());
         return true;
     }
