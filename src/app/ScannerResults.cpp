@@ -8,7 +8,6 @@
 #include "data/User.h"
 #include "utils/ApiRequests.h"
 #include "utils/BarcodeAnalizer.h"
-#include "utils/FileManager.h"
 #include "values/Constants.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
@@ -75,8 +74,7 @@ void ScannerResults::tableCode(const QString& code)
         if (owner.id == account) {
             // With its own menu data, so that the start-up compares that account's versions.
             mStartup.setDataLoaded(false);
-            Place::setOwnerInfo(owner);
-            Place::setData(FileManager::open(FileManager::ACCOUNT_DATA, owner.id));
+            mStartup.takeOwner(owner);
             mStartup.updatePlaceInfo();
             return;
         }

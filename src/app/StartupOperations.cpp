@@ -13,7 +13,6 @@
 #include "data/Place.h"
 #include "data/User.h"
 #include "utils/ApiRequests.h"
-#include "utils/FileManager.h"
 #include "values/ApiController.h"
 #include "values/ApiMethod.h"
 #include "values/ApiService.h"
@@ -66,10 +65,9 @@ void StartupOperations::places_applyHandler(const QVariantMap& data)
 {
     const OwnerInfoModel owner = data.value("item").value<OwnerInfoModel>();
     mStartup.setDataLoaded(false);
-    Place::setOwnerInfo(owner);
+    mStartup.takeOwner(owner);
     App::setStoredOwnerId(owner.id);
     App::writeToStorage();
-    Place::setData(FileManager::open(FileManager::ACCOUNT_DATA, owner.id));
     mStartup.updatePlaceInfo();
 }
 

@@ -49,6 +49,8 @@ public:
     ArchiveDownloads& downloads() { return mDownloads; }
 
     void setDataLoaded(bool loaded) { _dataLoaded = loaded; }
+    // The account becomes the chosen one, with its cached menu data.
+    void takeOwner(const OwnerInfoModel& owner);
     // The start notices have come, or cannot come: the start need not wait for them.
     void setNotificationsChecked() { _notificationsChecked = true; }
     // The delivery kind at start is asked again on the next run.
@@ -59,7 +61,6 @@ private:
     bool checkDeliveryAtStart();
     // Step 3: false when the guest must choose the account and the run ends here.
     bool chooseOwner();
-    void takeOwner(const OwnerInfoModel& owner);
     // Step 4.
     void setUpOwner();
     // The theme reader pointed at the chosen account's theme folder.
