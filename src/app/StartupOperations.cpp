@@ -5,7 +5,6 @@
 #include "app/ScreenStack.h"
 #include "app/ShellAlerts.h"
 #include "app/StartupSequence.h"
-#include "common/utils/managers/ApiManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "common/utils/managers/RequestManager.h"
 #include "controls/screens/LoadScreen.h"
@@ -13,7 +12,6 @@
 #include "data/Place.h"
 #include "data/User.h"
 #include "utils/ApiRequests.h"
-#include "values/ApiController.h"
 #include "values/ApiMethod.h"
 #include "values/ApiService.h"
 #include "values/Operations.h"
@@ -73,11 +71,7 @@ void StartupOperations::places_applyHandler(const QVariantMap& data)
 
 void StartupOperations::load_repeatHandler()
 {
-    const QString uid = RequestManager::checkRequest(ApiController::OWNER, ApiMethod::GET_OBJECTS);
-    if (!uid.isNull()) {
-        common::ApiManager::cancel(uid);
-        RequestManager::remove(uid);
-    }
+    StartupSequence::cancelHolderObjects();
     mStartup.downloads().clear();
     if (LoadScreen* load = mScreens.loadScreen())
         load->setCurrentState(States::STATE_LOADING);

@@ -281,12 +281,16 @@ void StartupSequence::forgetChosenOwner()
     Place::setOwnerInfo(std::nullopt);
     App::setStoredOwnerId(QString());
     App::writeToStorage();
+    cancelHolderObjects();
+}
+
+void StartupSequence::cancelHolderObjects()
+{
     const QString uid = common::RequestManager::checkRequest(ApiController::OWNER, ApiMethod::GET_OBJECTS);
     if (!uid.isNull()) {
         common::ApiManager::cancel(uid);
         common::RequestManager::remove(uid);
     }
-    mDownloads.clear();
 }
 
 } // namespace app

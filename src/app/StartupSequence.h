@@ -47,6 +47,8 @@ public:
     void this_cacheHandler(platform::Event& event);
 
     ArchiveDownloads& downloads() { return mDownloads; }
+    // Drops the request for the holder's objects while it is in flight.
+    static void cancelHolderObjects();
 
     void setDataLoaded(bool loaded) { _dataLoaded = loaded; }
     // The account becomes the chosen one, with its cached menu data.
