@@ -4,6 +4,7 @@
 #include "app/AnswerMessages.h"
 #include "app/NotificationQueue.h"
 #include "app/ScreenStack.h"
+#include "app/SessionAnswers.h"
 #include "common/controls/popups/BasePopup.h"
 #include "common/utils/Loose.h"
 #include "data/App.h"
@@ -82,10 +83,7 @@ void AccountAnswers::installSignIn(AnswerDispatcher& answers)
 
 void AccountAnswers::signedIn(const ApiEvent& event)
 {
-    User::setIsAuthed(true);
-    User::auth().token = dataOf(event).value("token").toString();
-    User::auth().refreshToken = dataOf(event).value("refreshToken").toString();
-    App::writeToStorage();
+    SessionAnswers::keepTokens(dataOf(event));
     if (mScreens.activeScreenId() == Screens::LOGIN)
         mScreens.pop(ScreenStack::transitionRightFunction());
     AnswerMessages::codeToast(event.resultCode);

@@ -29,13 +29,17 @@ void SessionAnswers::install(AnswerDispatcher& answers)
                         [](const ApiEvent&) { TokenRefresh::drop(); });
 }
 
-void SessionAnswers::refreshed(const ApiEvent& event)
+void SessionAnswers::keepTokens(const QJsonObject& tokens)
 {
-    const QJsonObject tokens = event.data.toObject();
     User::setIsAuthed(true);
     User::auth().token = tokens.value("token").toString();
     User::auth().refreshToken = tokens.value("refreshToken").toString();
     App::writeToStorage();
+}
+
+void SessionAnswers::refreshed(const ApiEvent& event)
+{
+    keepTokens(event.data.toObject());
     TokenRefresh::resume();
 }
 

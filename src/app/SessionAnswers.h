@@ -2,6 +2,8 @@
 
 #include "common/events/ApiEvent.h"
 
+#include <QJsonObject>
+
 namespace app {
 
 class AnswerDispatcher;
@@ -16,6 +18,9 @@ class SessionAnswers
 {
 public:
     void install(AnswerDispatcher& answers);
+
+    // The guest is signed in with the answer's "token" and "refreshToken"; the state file keeps them.
+    static void keepTokens(const QJsonObject& tokens);
 
 private:
     static void refreshed(const common::ApiEvent& event);
