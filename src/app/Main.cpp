@@ -82,7 +82,6 @@ void Main::init()
     App::init(STATE_FILE);
     App::readFromStorage();
 
-    MainDispatcher::getInstance();
     MainDispatcher::init(common::CustomEvent::EVENT, [this](const common::CustomEvent& event) {
         mRouter.this_eventHandler(event.data());
     });
@@ -137,7 +136,8 @@ common::AlertPopup* Main::createAlert(common::AlertPopup* alert)
 void Main::this_activateHandler()
 {
     common::ApiManager::checkInternetStatus();
-    if (Device::isMobile() && mPushNotificationsHelper && mPushNotificationsHelper->isSupported() &&
+    // The helper exists on a phone only.
+    if (mPushNotificationsHelper && mPushNotificationsHelper->isSupported() &&
         mPushNotificationsHelper->authorisationStatus() == PushNotificationsHelper::STATUS_AUTHORISED)
         mPushNotificationsHelper->registerDevice();
 }
