@@ -63,6 +63,8 @@ public:
     // Shadow distances of app bars, tab bars and bottom bars, and of the add bars of product pages.
     static constexpr int ELEVATION_APPBAR = 6;
     static constexpr int ELEVATION_FOOBAR = 4;
+    // Links are drawn in one fixed blue, whatever the theme.
+    static constexpr QRgb LINK_COLOR = 0x3498db;
 
     // Fonts: the one family and its sizes.
     inline static const QString fMain = QStringLiteral("Roboto");

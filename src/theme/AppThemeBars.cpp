@@ -30,8 +30,6 @@ using platform::Texture;
 
 namespace {
 
-// Links are drawn in one fixed blue, whatever the theme.
-constexpr QRgb LINK_COLOR = 0x3498db;
 constexpr qreal TAB_GAP = -0.5;
 constexpr qreal SHADOW_ALPHA = 0.8;
 // The styles give bar shadows no blur of their own: a light one.

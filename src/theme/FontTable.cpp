@@ -12,8 +12,6 @@ namespace {
 using H = platform::HorizontalAlign;
 using V = platform::VerticalAlign;
 
-// Links are drawn in one fixed blue, whatever the theme.
-constexpr QRgb LINK_COLOR = 0x3498db;
 // The amount badge of the app-bar cart has a size of its own.
 constexpr int APPBAR_AMOUNT_SIZE = 10;
 
@@ -79,8 +77,8 @@ const QHash<QString, Row>& rows()
              false},
             {"style-label-caption-gray", AppTheme::fsCaption, Colour::of(ColorName::gray), H::Left, V::Top,
              false},
-            {"style-label-caption-link", AppTheme::fsCaption, Colour::fixed(LINK_COLOR), H::Left, V::Top,
-             true},
+            {"style-label-caption-link", AppTheme::fsCaption, Colour::fixed(AppTheme::LINK_COLOR), H::Left,
+             V::Top, true},
             {"style-label-large-link-primary", AppTheme::fsRegular, Colour::of(ColorName::primary), H::Left,
              V::Top, true},
             {"style-label-drawer-header", AppTheme::fsRegular, Colour::of(ColorName::drawer_header_font),
