@@ -26,13 +26,6 @@ State& state()
     return instance;
 }
 
-platform::Image* image(const platform::Texture& texture, const QRectF& grid)
-{
-    auto* picture = new platform::Image(texture);
-    picture->setScale9Grid(grid);
-    return picture;
-}
-
 } // namespace
 
 void Assets::init(const platform::TextureAtlas& atlas)
@@ -63,7 +56,7 @@ const platform::Texture& Assets::poweredByGoogleTexture()
 
 platform::Image* Assets::getQuad(QRgb color, qreal alpha)
 {
-    platform::Image* quad = image(quadTexture, AppTheme::sgQuad);
+    platform::Image* quad = AppTheme::createPlainSkin(quadTexture, AppTheme::sgQuad);
     quad->setColor(color);
     quad->setAlpha(alpha);
     return quad;
@@ -81,7 +74,7 @@ platform::Image* Assets::separator(QRgb color, qreal height, qreal width)
 
 platform::Image* Assets::background(qreal width, qreal height)
 {
-    platform::Image* picture = image(quadTexture, sgQuad);
+    platform::Image* picture = AppTheme::createPlainSkin(quadTexture, sgQuad);
     picture->setWidth(width);
     picture->setHeight(height);
     return picture;
@@ -89,27 +82,27 @@ platform::Image* Assets::background(qreal width, qreal height)
 
 platform::Image* Assets::getStepsQuad()
 {
-    return image(loyaltyStepsPopupBackgroundTexture, AppTheme::sgQuad);
+    return AppTheme::createPlainSkin(loyaltyStepsPopupBackgroundTexture, AppTheme::sgQuad);
 }
 
 platform::Image* Assets::shadow()
 {
-    return image(shadowZ1Texture, SHADOW_Z1_SCALE_GRID);
+    return AppTheme::createPlainSkin(shadowZ1Texture, SHADOW_Z1_SCALE_GRID);
 }
 
 platform::Image* Assets::newsTimeBackground()
 {
-    return image(newsTimeBackgroundTexture, NEWS_TIME_BACKGROUND_SCALE_GRID);
+    return AppTheme::createPlainSkin(newsTimeBackgroundTexture, NEWS_TIME_BACKGROUND_SCALE_GRID);
 }
 
 platform::Image* Assets::rendererMainAboutWorktime()
 {
-    return image(rendererMainAboutWorktimeTexture, sg_rendererMainAboutWorktime);
+    return AppTheme::createPlainSkin(rendererMainAboutWorktimeTexture, sg_rendererMainAboutWorktime);
 }
 
 platform::Image* Assets::labelLink()
 {
-    return image(labelLinkTexture, LABEL_LINK_SCALE_GRID);
+    return AppTheme::createPlainSkin(labelLinkTexture, LABEL_LINK_SCALE_GRID);
 }
 
 platform::Texture Assets::getDeliveryTexture(int value)
