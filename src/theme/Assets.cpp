@@ -33,7 +33,6 @@ void Assets::init(const platform::TextureAtlas& atlas)
     for (AtlasRegion* region : AtlasRegion::all())
         region->take(atlas);
     state().cartFrames = atlas.textures(CART_FRAMES);
-    state().attribution = platform::Texture::fromImage(BuiltInAssets::mapAttribution());
 }
 
 QStringList Assets::regionNames()
@@ -51,7 +50,10 @@ const QList<platform::Texture>& Assets::cartAnimationTextures()
 
 const platform::Texture& Assets::poweredByGoogleTexture()
 {
-    return state().attribution;
+    platform::Texture& attribution = state().attribution;
+    if (attribution.isNull())
+        attribution = platform::Texture::fromImage(BuiltInAssets::mapAttribution());
+    return attribution;
 }
 
 platform::Image* Assets::getQuad(QRgb color, qreal alpha)

@@ -196,7 +196,8 @@ public:
 
     // The frames "animation_cart_..." of the app-bar cart, in plain order of their names.
     static const QList<platform::Texture>& cartAnimationTextures();
-    // The map provider's attribution, which the app carries (one pixel per point).
+    // The map provider's attribution, which the app carries (one pixel per point), made on
+    // first use and kept.
     static const platform::Texture& poweredByGoogleTexture();
 
     // A solid rectangle of the quad region in the colour and opacity; at opacity 0 it is not
