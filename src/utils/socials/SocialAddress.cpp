@@ -1,6 +1,6 @@
 #include "utils/socials/SocialAddress.h"
 
-#include <QHostAddress>
+#include "common/utils/managers/ApiManager.h"
 
 namespace app {
 
@@ -8,11 +8,9 @@ QString SocialAddress::origin(const QString& hostSetting)
 {
     if (!hostSetting.contains(QStringLiteral("://")))
         return QStringLiteral("https://") + hostSetting;
-    const QUrl url(hostSetting);
-    const bool loopback = QHostAddress(url.host()).isLoopback();
-    if (url.scheme() == u"https" || (url.scheme() == u"http" && loopback))
-        return hostSetting.endsWith(u'/') ? hostSetting.chopped(1) : hostSetting;
-    return {};
+    if (!common::ApiManager::isAllowedAddress(QUrl(hostSetting)))
+        return {};
+    return hostSetting.endsWith(u'/') ? hostSetting.chopped(1) : hostSetting;
 }
 
 QString SocialAddress::withQuery(const QString& address, const Pairs& pairs)

@@ -19,8 +19,9 @@ public:
 
     using Pairs = QList<std::pair<QString, QString>>;
 
-    // "https://" and the host. A setting that names its own origin is taken as it is when
-    // it is https, or http on the loopback host (tests and the demo); anything else gives "".
+    // "https://" and the host. A setting that names its own origin is taken as it is when the
+    // request transport allows it (https, or http on the loopback host for tests and the
+    // demo); anything else gives "".
     static QString origin(const QString& hostSetting);
 
     // The address followed by the pairs in their order, each value fully percent-encoded,
