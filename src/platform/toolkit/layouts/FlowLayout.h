@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/toolkit/layouts/GappedLayout.h"
+#include "platform/toolkit/layouts/ItemPlacement.h"
 
 namespace platform {
 
@@ -14,6 +15,8 @@ public:
     using GappedLayout::GappedLayout;
 
     QSizeF layout(const QList<DisplayObject*>& items, const LayoutBounds& bounds) override;
+    // Items of these sizes in the rows layout() makes in a room that wide, kept at the top left.
+    ItemPlacement::Result place(const QList<QSizeF>& sizes, const QSizeF& room) const;
 };
 
 } // namespace platform

@@ -73,33 +73,6 @@ ItemPlacement::Result placeLinear(const LinearLayout& layout, const QList<QSizeF
     return result;
 }
 
-ItemPlacement::Result placeFlow(const FlowLayout& layout, const QList<QSizeF>& sizes, const QSizeF& visible)
-{
-    const QMarginsF& pad = layout.paddings();
-    const qreal rowLimit = visible.width() - pad.left() - pad.right();
-    ItemPlacement::Result result;
-    result.boxes.reserve(sizes.size());
-    qreal x = pad.left(), y = pad.top(), rowHeight = 0, widest = 0;
-    bool rowEmpty = true;
-    for (const QSizeF& size : sizes) {
-        if (!rowEmpty && x - pad.left() + layout.horizontalGap() + size.width() > rowLimit) {
-            y += rowHeight + layout.verticalGap();
-            x = pad.left();
-            rowHeight = 0;
-            rowEmpty = true;
-        }
-        if (!rowEmpty)
-            x += layout.horizontalGap();
-        result.boxes.append(QRectF(QPointF(x, y), size));
-        x += size.width();
-        widest = std::max(widest, x);
-        rowHeight = std::max(rowHeight, size.height());
-        rowEmpty = false;
-    }
-    result.content = QSizeF(widest + pad.right(), y + rowHeight + pad.bottom());
-    return result;
-}
-
 qreal columnWidth(const WaterfallLayout& layout, qreal width)
 {
     const QMarginsF& pad = layout.paddings();
@@ -198,7 +171,7 @@ ItemPlacement::Result ItemPlacement::place(const Layout* layout, const QList<QSi
     if (auto* linear = qobject_cast<const LinearLayout*>(layout))
         return placeLinear(*linear, sizes, visible);
     if (auto* flow = qobject_cast<const FlowLayout*>(layout))
-        return placeFlow(*flow, sizes, visible);
+        return flow->place(sizes, visible);
     if (auto* waterfall = qobject_cast<const WaterfallLayout*>(layout))
         return placeWaterfall(*waterfall, sizes, visible);
     if (auto* tiles = qobject_cast<const TiledRowsLayout*>(layout))
