@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace platform {
 
 // Justify stretches every item to the full width (or height) of its container.
@@ -18,5 +20,21 @@ enum class VerticalAlign
     Bottom,
     Justify
 };
+
+// Where something of that length starts in a room that begins at `start`; Justify keeps it at
+// the start.
+inline qreal aligned(qreal start, qreal room, qreal length, HorizontalAlign align)
+{
+    return align == HorizontalAlign::Center  ? start + (room - length) / 2
+           : align == HorizontalAlign::Right ? start + (room - length)
+                                             : start;
+}
+
+inline qreal aligned(qreal start, qreal room, qreal length, VerticalAlign align)
+{
+    return align == VerticalAlign::Middle   ? start + (room - length) / 2
+           : align == VerticalAlign::Bottom ? start + (room - length)
+                                            : start;
+}
 
 } // namespace platform

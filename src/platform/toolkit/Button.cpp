@@ -9,38 +9,6 @@
 
 namespace platform {
 
-namespace {
-
-qreal aligned(qreal start, qreal room, qreal length, HorizontalAlign align)
-{
-    switch (align) {
-    case HorizontalAlign::Center:
-        return start + (room - length) / 2;
-    case HorizontalAlign::Right:
-        return start + room - length;
-    case HorizontalAlign::Left:
-    case HorizontalAlign::Justify:
-        break;
-    }
-    return start;
-}
-
-qreal aligned(qreal start, qreal room, qreal length, VerticalAlign align)
-{
-    switch (align) {
-    case VerticalAlign::Middle:
-        return start + (room - length) / 2;
-    case VerticalAlign::Bottom:
-        return start + room - length;
-    case VerticalAlign::Top:
-    case VerticalAlign::Justify:
-        break;
-    }
-    return start;
-}
-
-} // namespace
-
 StyleProviderSlot& Button::globalStyleProvider()
 {
     static StyleProviderSlot slot;

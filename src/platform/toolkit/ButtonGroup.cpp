@@ -6,26 +6,12 @@ namespace platform {
 
 namespace {
 
-// Where an item of a length goes in a room, and how long it is there.
-std::pair<qreal, qreal> place(qreal start, qreal room, qreal length, bool justify, int alignment)
+// Where an item of a length goes in a room, and how long it is there: Justify stretches it.
+template <class Align> std::pair<qreal, qreal> place(qreal start, qreal room, qreal length, Align align)
 {
-    if (justify)
+    if (align == Align::Justify)
         return {start, room};
-    if (alignment == 1)
-        return {start + (room - length) / 2, length};
-    if (alignment == 2)
-        return {start + room - length, length};
-    return {start, length};
-}
-
-int alignmentOf(HorizontalAlign align)
-{
-    return align == HorizontalAlign::Center ? 1 : align == HorizontalAlign::Right ? 2 : 0;
-}
-
-int alignmentOf(VerticalAlign align)
-{
-    return align == VerticalAlign::Middle ? 1 : align == VerticalAlign::Bottom ? 2 : 0;
+    return {aligned(start, room, length, align), length};
 }
 
 } // namespace
@@ -166,22 +152,18 @@ void ButtonGroup::layoutButtons()
     qreal total = gaps;
     for (const auto& button : std::as_const(mButtons))
         total += mDistribute ? share : across ? button->width() : button->height();
-    const int alongAlign = across ? alignmentOf(mHorizontalAlign) : alignmentOf(mVerticalAlign);
-    qreal position = (across ? box.left() : box.top()) + place(0, room, total, false, alongAlign).first;
+    qreal position = across ? aligned(box.left(), room, total, mHorizontalAlign)
+                            : aligned(box.top(), room, total, mVerticalAlign);
     for (const auto& button : std::as_const(mButtons)) {
         if (mDistribute)
             across ? button->setWidth(share) : button->setHeight(share);
         const qreal length = across ? button->width() : button->height();
         if (across) {
-            const auto [y, height] =
-                place(box.top(), box.height(), button->height(), mVerticalAlign == VerticalAlign::Justify,
-                      alignmentOf(mVerticalAlign));
+            const auto [y, height] = place(box.top(), box.height(), button->height(), mVerticalAlign);
             button->setHeight(height);
             button->setPos(position, y);
         } else {
-            const auto [x, width] =
-                place(box.left(), box.width(), button->width(), mHorizontalAlign == HorizontalAlign::Justify,
-                      alignmentOf(mHorizontalAlign));
+            const auto [x, width] = place(box.left(), box.width(), button->width(), mHorizontalAlign);
             button->setWidth(width);
             button->setPos(x, position);
         }

@@ -94,15 +94,9 @@ void Label::layoutText()
                      std::ceil(mTextSize.height()) + upDownPaddings);
 
     const QRectF box = contentBox();
-    auto share = [](HorizontalAlign align) {
-        return align == HorizontalAlign::Center ? 0.5 : align == HorizontalAlign::Right ? 1.0 : 0.0;
-    };
-    const qreal down = mFormat.verticalAlign == VerticalAlign::Middle   ? 0.5
-                       : mFormat.verticalAlign == VerticalAlign::Bottom ? 1.0
-                                                                        : 0.0;
-    mTextRect =
-        QRectF(box.left() + (box.width() - mTextSize.width()) * share(mFormat.align),
-               box.top() + (box.height() - mTextSize.height()) * down, mTextSize.width(), mTextSize.height());
+    mTextRect = QRectF(QPointF(aligned(box.left(), box.width(), mTextSize.width(), mFormat.align),
+                               aligned(box.top(), box.height(), mTextSize.height(), mFormat.verticalAlign)),
+                       mTextSize);
     mPicture.scale = 0;
     update();
 }

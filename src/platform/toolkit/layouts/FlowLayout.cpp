@@ -45,8 +45,8 @@ QSizeF contentOf(const FlowLayout& layout, const QList<Row>& rows)
     return QSizeF(widest + pad.left() + pad.right(), height + pad.top() + pad.bottom());
 }
 
-// Each item's box, the rows one under another from `top`, each moved right by the alignment's
-// share of what it leaves free of `innerWidth`.
+// Each item's box, the rows one under another from `top`, each aligned in `innerWidth` (a row
+// wider than that starts at the left).
 QList<QRectF> boxesOf(const FlowLayout& layout, const QList<Row>& rows, const QList<QSizeF>& sizes, qreal top,
                       qreal innerWidth, HorizontalAlign align)
 {
@@ -54,10 +54,7 @@ QList<QRectF> boxesOf(const FlowLayout& layout, const QList<Row>& rows, const QL
     boxes.reserve(sizes.size());
     qreal y = top;
     for (const Row& row : rows) {
-        const qreal spare = std::max<qreal>(0, innerWidth - row.width);
-        qreal x = layout.paddings().left() + (align == HorizontalAlign::Center  ? spare / 2
-                                              : align == HorizontalAlign::Right ? spare
-                                                                                : 0);
+        qreal x = aligned(layout.paddings().left(), std::max(innerWidth, row.width), row.width, align);
         for (qsizetype i = row.first; i < row.first + row.count; ++i) {
             boxes.append(QRectF(QPointF(x, y), sizes.at(i)));
             x += sizes.at(i).width() + layout.horizontalGap();
@@ -90,10 +87,8 @@ QSizeF FlowLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds
                              ? fit(content.height(), bounds.minHeight, bounds.maxHeight)
                              : bounds.explicitHeight;
 
-    const qreal spareHeight = std::max<qreal>(0, height - content.height());
-    const qreal top = pad.top() + (verticalAlign() == VerticalAlign::Middle   ? spareHeight / 2
-                                   : verticalAlign() == VerticalAlign::Bottom ? spareHeight
-                                                                              : 0);
+    const qreal top =
+        aligned(pad.top(), std::max(height, content.height()), content.height(), verticalAlign());
     const QList<QRectF> boxes = boxesOf(*this, rows, sizes, top, width - sidePads, horizontalAlign());
     for (qsizetype i = 0; i < items.size(); ++i)
         items.at(i)->setPos(boxes.at(i).topLeft());

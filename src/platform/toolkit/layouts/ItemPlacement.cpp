@@ -12,19 +12,11 @@ namespace platform {
 
 namespace {
 
-qreal aligned(qreal start, qreal room, qreal length, int alignment)
+// Where an item of that thickness goes across the direction of a linear layout.
+qreal alignedAcross(const LinearLayout& layout, qreal start, qreal room, qreal thickness)
 {
-    return alignment == 1 ? start + (room - length) / 2 : alignment == 2 ? start + room - length : start;
-}
-
-int across(const LinearLayout& layout)
-{
-    if (layout.orientation() == Qt::Vertical) {
-        const HorizontalAlign align = layout.horizontalAlign();
-        return align == HorizontalAlign::Center ? 1 : align == HorizontalAlign::Right ? 2 : 0;
-    }
-    const VerticalAlign align = layout.verticalAlign();
-    return align == VerticalAlign::Middle ? 1 : align == VerticalAlign::Bottom ? 2 : 0;
+    return layout.orientation() == Qt::Vertical ? aligned(start, room, thickness, layout.horizontalAlign())
+                                                : aligned(start, room, thickness, layout.verticalAlign());
 }
 
 bool justifiesAcross(const LinearLayout& layout)
@@ -51,7 +43,6 @@ ItemPlacement::Result placeLinear(const LinearLayout& layout, const QList<QSizeF
     const qreal acrossRoom =
         vertical ? visible.width() - pad.left() - pad.right() : visible.height() - pad.top() - pad.bottom();
     const bool justify = justifiesAcross(layout) && std::isfinite(acrossRoom);
-    const int alignment = std::isfinite(acrossRoom) ? across(layout) : 0;
     ItemPlacement::Result result;
     result.boxes.reserve(sizes.size());
     qreal along = vertical ? pad.top() : pad.left();
@@ -61,7 +52,9 @@ ItemPlacement::Result placeLinear(const LinearLayout& layout, const QList<QSizeF
         const QSizeF size = sizes.at(i);
         const qreal length = vertical ? size.height() : size.width();
         const qreal thickness = justify ? acrossRoom : vertical ? size.width() : size.height();
-        const qreal acrossPos = aligned(acrossStart, acrossRoom, thickness, alignment);
+        const qreal acrossPos = std::isfinite(acrossRoom)
+                                    ? alignedAcross(layout, acrossStart, acrossRoom, thickness)
+                                    : acrossStart;
         result.boxes.append(vertical ? QRectF(acrossPos, along, thickness, length)
                                      : QRectF(along, acrossPos, length, thickness));
         thickest = std::max(thickest, thickness);
