@@ -25,15 +25,6 @@ bool justifiesAcross(const LinearLayout& layout)
                                                 : layout.verticalAlign() == VerticalAlign::Justify;
 }
 
-qreal gapAfter(const LinearLayout& layout, int index, int count)
-{
-    if (index == 0 && !std::isnan(layout.firstGap()))
-        return layout.firstGap();
-    if (index > 0 && index == count - 2 && !std::isnan(layout.lastGap()))
-        return layout.lastGap();
-    return layout.gap();
-}
-
 ItemPlacement::Result placeLinear(const LinearLayout& layout, const QList<QSizeF>& sizes,
                                   const QSizeF& visible)
 {
@@ -58,7 +49,7 @@ ItemPlacement::Result placeLinear(const LinearLayout& layout, const QList<QSizeF
         result.boxes.append(vertical ? QRectF(acrossPos, along, thickness, length)
                                      : QRectF(along, acrossPos, length, thickness));
         thickest = std::max(thickest, thickness);
-        along += length + (i + 1 < count ? gapAfter(layout, i, count) : 0);
+        along += length + (i + 1 < count ? layout.gapAfter(i, count) : 0);
     }
     along += vertical ? pad.bottom() : pad.right();
     const qreal acrossTotal = thickest + (vertical ? pad.left() + pad.right() : pad.top() + pad.bottom());

@@ -24,6 +24,8 @@ public:
     void setFirstGap(qreal gap) { set(mFirstGap, gap); }
     qreal lastGap() const { return mLastGap; }
     void setLastGap(qreal gap) { set(mLastGap, gap); }
+    // The gap after the item at the index, of that many items.
+    qreal gapAfter(int index, int count) const;
 
     // Whether a list's items may differ in size (a list measures one typical item otherwise).
     bool hasVariableItemDimensions() const { return mVariableItemDimensions; }
@@ -37,8 +39,6 @@ protected:
     explicit LinearLayout(Qt::Orientation orientation, QObject* parent = nullptr);
 
 private:
-    qreal gapAfter(int index, int count) const;
-
     Qt::Orientation mOrientation;
     qreal mGap = 0;
     qreal mFirstGap = NO_GAP;
