@@ -243,9 +243,10 @@ void ListBase::trimPools()
     if (mPool.isEmpty())
         return;
     int allowed = 0;
+    const bool all = !isVirtual();
     const QRectF area = visibleArea(KEPT_MARGIN);
     for (const QRectF& box : std::as_const(mPlaced.boxes))
-        allowed += !isVirtual() || overlaps(box, area);
+        allowed += all || overlaps(box, area);
     for (int excess = rendererCount() - allowed; excess > 0; --excess) {
         auto fullest = mPool.end();
         for (auto it = mPool.begin(); it != mPool.end(); ++it)
