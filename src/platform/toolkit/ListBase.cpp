@@ -373,7 +373,7 @@ ListBase::Measured ListBase::measure(int row)
                  : object->setWidth(typical.width() / object->scaleX());
     }
     object->validate();
-    const QSizeF size(object->width() * object->scaleX(), object->height() * object->scaleY());
+    const QSizeF size(Layout::itemWidth(object), Layout::itemHeight(object));
     mSizes[row] = size;
     mMeasured[row] = MEASURED;
     if (!mFirstTypical)
