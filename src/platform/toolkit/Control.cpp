@@ -2,6 +2,7 @@
 
 #include "platform/toolkit/Paddings.h"
 #include "platform/toolkit/ValidationQueue.h"
+#include "platform/toolkit/layouts/Layout.h"
 
 namespace platform {
 
@@ -155,12 +156,10 @@ void Control::setStyleProvider(std::shared_ptr<StyleProvider> provider)
 
 bool Control::saveMeasurements(qreal width, qreal height)
 {
-    const qreal newWidth = std::isnan(mExplicitWidth)
-                               ? std::clamp(width, mMinWidth, std::max(mMinWidth, mMaxWidth))
-                               : mExplicitWidth;
-    const qreal newHeight = std::isnan(mExplicitHeight)
-                                ? std::clamp(height, mMinHeight, std::max(mMinHeight, mMaxHeight))
-                                : mExplicitHeight;
+    const qreal newWidth =
+        std::isnan(mExplicitWidth) ? Layout::fit(width, mMinWidth, mMaxWidth) : mExplicitWidth;
+    const qreal newHeight =
+        std::isnan(mExplicitHeight) ? Layout::fit(height, mMinHeight, mMaxHeight) : mExplicitHeight;
     const QSizeF before = size();
     setBox(newWidth, newHeight);
     return size() != before;
