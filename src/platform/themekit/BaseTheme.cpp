@@ -10,7 +10,6 @@
 namespace platform {
 
 namespace {
-const QRectF PLAIN_GRID(1, 1, 1, 1);
 constexpr qreal OVERLAY_ALPHA = 0.8;
 constexpr qreal SCROLL_BAR_THICKNESS = 3;
 constexpr qreal SCROLL_BAR_ALPHA = 0.5;
@@ -83,8 +82,7 @@ void BaseTheme::initializeGlobals()
     ToolkitDefaults::textEditorFactory() = [] { return new NativeTextEditor; };
     const Texture overlay = mTextures.backgroundPlain;
     ToolkitDefaults::popUpOverlayFactory() = [overlay]() -> DisplayObject* {
-        auto* image = new Image(overlay);
-        image->setScale9Grid(PLAIN_GRID);
+        Image* image = createPlainSkin(overlay, PLAIN_GRID);
         image->setAlpha(OVERLAY_ALPHA);
         return image;
     };

@@ -73,6 +73,8 @@ public:
         Texture up, down, disabled, selectedUp, selectedDown, selectedDisabled;
     };
     static FadeSkin* createToggleIcon(const ToggleIcons& icons);
+    // The grid of the kit's plain pictures (backgrounds, overlays, scroll thumbs).
+    static constexpr QRectF PLAIN_GRID{1, 1, 1, 1};
     // A skin of one picture, stretched along a grid.
     static Image* createPlainSkin(const Texture& texture, const std::optional<QRectF>& grid);
     // A thin scroll bar for text areas and scrolling lists.

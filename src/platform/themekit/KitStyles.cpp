@@ -22,7 +22,6 @@ namespace platform {
 namespace {
 const QRectF BUTTON_GRID(8, 7, 1, 2);
 const QRectF QUIET_GRID(4, 4, 2, 2);
-const QRectF PLAIN_GRID(1, 1, 1, 1);
 const QRectF TAB_GRID(2, 2, 4, 4);
 const QRectF INPUT_GRID(2, 2, 4, 10);
 const QRectF AREA_GRID(5, 5, 10, 10);
