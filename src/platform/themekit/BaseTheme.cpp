@@ -44,11 +44,8 @@ void BaseTheme::initializeDimensions()
 
 TextFormat BaseTheme::format(int size, QRgb color) const
 {
-    TextFormat result;
-    result.family = QString::fromLatin1(FONT_NAME);
-    result.size = size;
-    result.color = color;
-    return result;
+    // The toolkit's default family is the kit's font.
+    return TextFormat{.size = size, .color = color};
 }
 
 void BaseTheme::initializeFonts()

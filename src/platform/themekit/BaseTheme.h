@@ -63,7 +63,6 @@ public:
     };
     const FontSizes& fontSizes() const { return mFontSizes; }
     void setFontSizes(const FontSizes& sizes) { mFontSizes = sizes; }
-    static constexpr const char* FONT_NAME = "Roboto";
     const KitTextFormats& textFormats() const { return mFormats; }
     const KitTextures& textures() const { return mTextures; }
 
