@@ -120,6 +120,12 @@ Stage* DisplayObject::stage() const
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
 }
 
+qreal DisplayObject::stageScaleFactor() const
+{
+    const Stage* top = stage();
+    return top ? top->scaleFactor() : 1;
+}
+
 void DisplayObject::dispose()
 {
     if (mDisposed)
@@ -245,7 +251,7 @@ DropShadowEffect* DisplayObject::dropShadowEffect() const
 void DisplayObject::applyShadowScale()
 {
     if (auto* effect = dropShadowEffect())
-        effect->setDeviceScale(stage() ? stage()->scaleFactor() : 1);
+        effect->setDeviceScale(stageScaleFactor());
 }
 
 DisplayObject* DisplayObject::hitTest(const QPointF& point)

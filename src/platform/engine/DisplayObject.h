@@ -58,6 +58,8 @@ public:
     DisplayObject* parentObject() const { return mParent; }
     bool isOnStage() const { return mOnStage; }
     Stage* stage() const;
+    // The stage's pixels per point; 1 off the stage.
+    qreal stageScaleFactor() const;
 
     virtual void dispose();
     bool isDisposed() const override { return mDisposed; }

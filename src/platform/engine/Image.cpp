@@ -1,6 +1,5 @@
 #include "platform/engine/Image.h"
 
-#include "platform/engine/Stage.h"
 #include "platform/engine/TintCache.h"
 
 #include <QPainter>
@@ -163,7 +162,7 @@ std::pair<QPixmap, QRectF> Image::sourcePixels() const
 
 void Image::drawScale9(QPainter* painter)
 {
-    const qreal scale = stage() ? stage()->scaleFactor() : 1;
+    const qreal scale = stageScaleFactor();
     if (!mPicture.isValidFor(scale)) {
         const auto [pixmap, source] = sourcePixels();
         const QRectF area(QPointF(), size());
