@@ -1,5 +1,7 @@
 #include "platform/engine/EventDispatcher.h"
 
+#include <QVarLengthArray>
+
 namespace platform {
 
 EventDispatcher::~EventDispatcher()
@@ -89,7 +91,8 @@ void EventDispatcher::dispatchEvent(Event& event)
 {
     event.mTarget = this;
     // The way up is fixed before any listener runs, as listeners may move objects around.
-    std::vector<EventDispatcher*> chain{this};
+    // Kept on the stack: touches bubble up the whole tree on every move.
+    QVarLengthArray<EventDispatcher*, 32> chain{this};
     if (event.bubbles()) {
         for (EventDispatcher* up = bubbleParent(); up; up = up->bubbleParent())
             chain.push_back(up);
