@@ -1,6 +1,6 @@
 #include "platform/engine/TapRecognizer.h"
 
-#include "platform/engine/Stage.h"
+#include "platform/engine/DisplayObject.h"
 #include "platform/engine/TouchEvent.h"
 
 namespace platform {
@@ -23,20 +23,9 @@ void TapRecognizer::touchHandler(TouchEvent& event)
         return;
     mTouchId = -1;
     DisplayObject* claimer = event.claimedBy();
-    if ((claimer && claimer != mTarget) || !mTarget->isEnabled() || !endsOverTarget(event))
+    if ((claimer && claimer != mTarget) || !mTarget->isEnabled() || !event.isOver(mTarget))
         return;
     mTarget->dispatchEventWith(Event::TRIGGERED);
-}
-
-bool TapRecognizer::endsOverTarget(const TouchEvent& event) const
-{
-    Stage* stage = mTarget->stage();
-    if (!stage)
-        return false;
-    for (DisplayObject* hit = stage->hitTest(event.touch().position); hit; hit = hit->parentObject())
-        if (hit == mTarget)
-            return true;
-    return false;
 }
 
 } // namespace platform

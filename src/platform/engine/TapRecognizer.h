@@ -19,7 +19,6 @@ public:
 
 private:
     void touchHandler(TouchEvent& event);
-    bool endsOverTarget(const TouchEvent& event) const;
 
     QPointer<DisplayObject> mTarget;
     int mTouchId = -1;

@@ -1,6 +1,6 @@
 #include "platform/engine/TouchEvent.h"
 
-#include "platform/engine/DisplayObject.h"
+#include "platform/engine/Stage.h"
 #include "platform/engine/TouchProcessor.h"
 
 namespace platform {
@@ -13,6 +13,17 @@ TouchEvent::TouchEvent(const Touch& touch, TouchProcessor* processor)
 QPointF TouchEvent::location(const DisplayObject* space) const
 {
     return space ? space->mapFromScene(mTouch.position) : mTouch.position;
+}
+
+bool TouchEvent::isOver(const DisplayObject* object) const
+{
+    Stage* stage = object ? object->stage() : nullptr;
+    if (!stage)
+        return false;
+    for (DisplayObject* hit = stage->hitTest(mTouch.position); hit; hit = hit->parentObject())
+        if (hit == object)
+            return true;
+    return false;
 }
 
 void TouchEvent::claim(DisplayObject* claimer)

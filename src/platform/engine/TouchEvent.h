@@ -20,6 +20,8 @@ public:
     TouchPhase phase() const { return mTouch.phase; }
     // The touch's position in the coordinates of the object (the stage's when null).
     QPointF location(const DisplayObject* space = nullptr) const;
+    // The touch lies over the object or one of its children now, as the stage's hit test finds.
+    bool isOver(const DisplayObject* object) const;
 
     void claim(DisplayObject* claimer);
     DisplayObject* claimedBy() const;
