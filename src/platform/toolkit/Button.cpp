@@ -1,7 +1,6 @@
 #include "platform/toolkit/Button.h"
 
 #include "platform/engine/Image.h"
-#include "platform/engine/Stage.h"
 #include "platform/engine/TouchEvent.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/StateSkin.h"
@@ -183,24 +182,13 @@ void Button::touchHandler(TouchEvent& event)
     const DisplayObject* claimer = event.claimedBy();
     const bool dragged = claimer && claimer != this;
     if (event.phase() == TouchPhase::Moved) {
-        setTouchState(!dragged && isOver(event) ? TouchState::Down : TouchState::Up);
+        setTouchState(!dragged && event.isOver(this) ? TouchState::Down : TouchState::Up);
         return;
     }
     mTouchId = -1;
     setTouchState(TouchState::Up);
-    if (!dragged && isOver(event))
+    if (!dragged && event.isOver(this))
         trigger();
-}
-
-bool Button::isOver(const TouchEvent& event) const
-{
-    Stage* stage = this->stage();
-    if (!stage)
-        return false;
-    for (DisplayObject* hit = stage->hitTest(event.touch().position); hit; hit = hit->parentObject())
-        if (hit == this)
-            return true;
-    return false;
 }
 
 void Button::hoverEnterEvent(QGraphicsSceneHoverEvent* event)

@@ -109,7 +109,6 @@ private:
     };
 
     void touchHandler(TouchEvent& event);
-    bool isOver(const TouchEvent& event) const;
     void setTouchState(TouchState state);
     void applyState();
     void refreshLabel();
