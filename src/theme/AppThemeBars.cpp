@@ -35,7 +35,6 @@ constexpr qreal SHADOW_ALPHA = 0.8;
 // The styles give bar shadows no blur of their own: a light one.
 constexpr qreal SHADOW_BLUR = 2;
 constexpr qreal EDITOR_MIN_WIDTH = 20;
-const QRectF PLAIN_GRID(1, 1, 1, 1);
 constexpr qreal APPBAR_TITLE_GAP = 8;
 const QRectF SPINNER_BACKGROUND_GRID(2, 2, 6, 6);
 const QRectF SPINNER_OVERLAY_GRID(4, 4, 2, 42);
