@@ -1,6 +1,7 @@
 #include "ZipPack.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +14,12 @@
 
 namespace demo {
 
+namespace {
+// Every entry carries the same time, so the same files always make the same bytes: an
+// archive fetched earlier equals one made again from the folder.
+const QDateTime ENTRY_TIME(QDate(2020, 1, 1), QTime(0, 0));
+} // namespace
+
 QByteArray ZipPack::entries(const QList<Entry>& entries)
 {
     QBuffer buffer;
@@ -22,7 +29,9 @@ QByteArray ZipPack::entries(const QList<Entry>& entries)
         return {};
     for (const Entry& entry : entries) {
         QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.name)))
+        QuaZipNewInfo info(entry.name);
+        info.dateTime = ENTRY_TIME;
+        if (!file.open(QIODevice::WriteOnly, info))
             return {};
         file.write(entry.bytes);
         file.close();

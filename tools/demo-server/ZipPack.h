@@ -6,7 +6,8 @@
 
 namespace demo {
 
-// Zip archives made in memory, deflated: the archives the server hands out.
+// Zip archives made in memory, deflated: the archives the server hands out. The same entries
+// always give the same bytes.
 class ZipPack
 {
 public:
