@@ -1,6 +1,6 @@
 #include "app/Dispatch.h"
 
-#include "app/ScreenStack.h"
+#include "app/stack/ScreenStack.h"
 #include "common/events/CustomEvent.h"
 #include "controls/drawers/NavigationDrawer.h"
 #include "platform/toolkit/Drawers.h"

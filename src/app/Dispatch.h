@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app/AccountAnswers.h"
-#include "app/AnswerMessages.h"
-#include "app/BrowsingOperations.h"
-#include "app/DrawerActions.h"
-#include "app/NotificationQueue.h"
-#include "app/OrderAnswers.h"
-#include "app/OrderRoad.h"
-#include "app/OrderingOperations.h"
-#include "app/PopupOperations.h"
-#include "app/ScannerResults.h"
-#include "app/SessionAnswers.h"
+#include "app/answers/AccountAnswers.h"
+#include "app/answers/AnswerMessages.h"
+#include "app/answers/NotificationQueue.h"
+#include "app/answers/OrderAnswers.h"
+#include "app/answers/SessionAnswers.h"
+#include "app/guest/OrderRoad.h"
+#include "app/operations/BrowsingOperations.h"
+#include "app/operations/DrawerActions.h"
+#include "app/operations/OrderingOperations.h"
+#include "app/operations/PopupOperations.h"
+#include "app/operations/ScannerResults.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "app/Main.h"
 
-#include "app/ScreenRegistry.h"
+#include "app/stack/ScreenRegistry.h"
 #include "common/controls/ClBusyLoader.h"
 #include "common/controls/ClIndicator.h"
 #include "common/controls/ClStackScreenNavigator.h"

@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 
-#include "app/ChoicePilot.h"
 #include "app/Main.h"
-#include "app/ScreenSnapshots.h"
+#include "app/unattended/ChoicePilot.h"
+#include "app/unattended/ScreenSnapshots.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "common/utils/Device.h"
 #include "common/utils/ImageScaler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StartupOptions.h"
+#include "app/startup/StartupOptions.h"
 #include "platform/engine/SplashOverlay.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/StageView.h"

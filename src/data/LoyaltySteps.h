@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/popups/LoyaltyStepsInfoPopup.h"
+#include "controls/popups/LoyaltyStepsInfoPopup.h"
 #include "models/CartObject.h"
 
 #include <QJsonObject>

@@ -1,0 +1,70 @@
+#include "app/stack/ScreenRegistry.h"
+
+#include "common/controls/ClStackScreenNavigator.h"
+#include "controls/screens/BaseScreen.h"
+#include "controls/screens/LanguageScreen.h"
+#include "controls/screens/LoadScreen.h"
+#include "controls/screens/PlacesScreen.h"
+#include "controls/screens/ThemeScreen.h"
+#include "theme/AppTheme.h"
+#include "values/Screens.h"
+
+#include <functional>
+
+namespace app {
+
+namespace {
+
+using Factory = std::function<platform::DisplayObject*()>;
+
+template <class T> Factory make()
+{
+    return [] { return new T; };
+}
+
+// A screen of a later subsystem: its title only.
+Factory standIn(const QString& id)
+{
+    return [id] {
+        auto* screen = new BaseScreen;
+        screen->setStyleName(AppTheme::STYLE_SCREEN);
+        screen->setTitle(id);
+        return screen;
+    };
+}
+
+} // namespace
+
+void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
+{
+    const QList<std::pair<QString, Factory>> screens{
+        {Screens::BROWSER, standIn(Screens::BROWSER)},
+        {Screens::FAVORITE, standIn(Screens::FAVORITE)},
+        {Screens::FEEDBACK, standIn(Screens::FEEDBACK)},
+        {Screens::CART, standIn(Screens::CART)},
+        {Screens::CHECK, standIn(Screens::CHECK)},
+        {Screens::DELIVERY, standIn(Screens::DELIVERY)},
+        {Screens::DELIVERY_POINT, standIn(Screens::DELIVERY_POINT)},
+        {Screens::LANGUAGE, make<LanguageScreen>()},
+        {Screens::LOAD, make<LoadScreen>()},
+        {Screens::LOGIN, standIn(Screens::LOGIN)},
+        {Screens::MAIN, standIn(Screens::MAIN)},
+        {Screens::MENU, standIn(Screens::MENU)},
+        {Screens::NEWS, standIn(Screens::NEWS)},
+        {Screens::ORDER_COURIER, standIn(Screens::ORDER_COURIER)},
+        {Screens::ORDER_DETAILS, standIn(Screens::ORDER_DETAILS)},
+        {Screens::ORDER_PERSONAL, standIn(Screens::ORDER_PERSONAL)},
+        {Screens::ORDER_SELF, standIn(Screens::ORDER_SELF)},
+        {Screens::ORDER_SELF_TIME, standIn(Screens::ORDER_SELF_TIME)},
+        {Screens::PLACES, make<PlacesScreen>()},
+        {Screens::PRESENT, standIn(Screens::PRESENT)},
+        {Screens::PRESENTS, standIn(Screens::PRESENTS)},
+        {Screens::PRODUCT, standIn(Screens::PRODUCT)},
+        {Screens::PROFILE, standIn(Screens::PROFILE)},
+        {Screens::THEME, make<ThemeScreen>()},
+    };
+    for (const auto& [id, factory] : screens)
+        navigator.addScreen(id, factory);
+}
+
+} // namespace app

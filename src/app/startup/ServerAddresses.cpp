@@ -1,0 +1,12 @@
+#include "app/startup/ServerAddresses.h"
+
+#include "values/Constants.h"
+
+namespace app {
+
+ServerAddresses ServerAddresses::fromDeployment()
+{
+    return {Constants::API_URL(), Constants::REACHABILITY_URL()};
+}
+
+} // namespace app

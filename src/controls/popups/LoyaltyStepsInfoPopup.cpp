@@ -1,0 +1,44 @@
+#include "controls/popups/LoyaltyStepsInfoPopup.h"
+
+#include "common/utils/To.h"
+#include "common/utils/managers/LocaleManager.h"
+#include "values/Patterns.h"
+
+namespace app {
+
+namespace {
+
+LoyaltyStepsInfoPopup::Factory& factory()
+{
+    static LoyaltyStepsInfoPopup::Factory instance;
+    return instance;
+}
+
+} // namespace
+
+LoyaltyStepsInfoPopup::LoyaltyStepsInfoPopup(QString type, double value)
+    : mType(std::move(type)), mValue(common::To::price(value))
+{
+}
+
+QString LoyaltyStepsInfoPopup::text() const
+{
+    using common::LocaleManager;
+    if (mType == PROMPT)
+        return Patterns::replaceFirst(
+            LocaleManager::getTranslate(QStringLiteral("POPUP_LOYALTY_STEPS_INFO_PROMPT")), Patterns::VALUE,
+            mValue);
+    return LocaleManager::getTranslate(QStringLiteral("POPUP_LOYALTY_STEPS_INFO_STEP"));
+}
+
+void LoyaltyStepsInfoPopup::setFactory(Factory make)
+{
+    factory() = std::move(make);
+}
+
+std::shared_ptr<LoyaltyStepsInfoPopup> LoyaltyStepsInfoPopup::create(const QString& type, double value)
+{
+    return factory() ? factory()(type, value) : nullptr;
+}
+
+} // namespace app

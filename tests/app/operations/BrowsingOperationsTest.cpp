@@ -1,0 +1,95 @@
+#include "app/DispatchFixture.h"
+
+#include "data/Place.h"
+#include "data/User.h"
+#include "support/Wait.h"
+#include "values/Operations.h"
+#include "values/Screens.h"
+
+using app::Operations;
+using app::Screens;
+using app::User;
+
+namespace {
+
+class BrowsingOperationsTest : public DispatchFixture
+{
+protected:
+    static QVariantMap from(const QString& screen, const QString& operation, const QVariantMap& fields = {})
+    {
+        QVariantMap data = fields;
+        data.insert("screen", screen);
+        data.insert("operation", operation);
+        return data;
+    }
+};
+
+} // namespace
+
+TEST_F(BrowsingOperationsTest, ScreensOfLaterPartsOpenWithTheDataTheyAreHanded)
+{
+    struct Case
+    {
+        QString sender;
+        QVariantMap event;
+        QString opens;
+        QVariant data;
+    };
+    const QVariantMap news{{"id", "n1"}, {"title", "News"}};
+    const QVariantMap section{{"id", "10"}, {"ELEMENT_TYPE", 1}};
+    const QVariantMap product{{"id", "101"}, {"ELEMENT_TYPE", 2}};
+    const QVariantMap present{{"id", "p1"}, {"index", 2}};
+    const QVariantMap favourite{{"id", "101"}, {"index", 0}, {"operation", "open"}};
+    startAtMain();
+    const QList<Case> cases{
+        {Screens::MAIN, from(Screens::MAIN, Operations::NEWS, {{"item", news}}), Screens::NEWS, news},
+        {Screens::MAIN, from(Screens::MAIN, Operations::OPEN, {{"item", section}}), Screens::MENU, section},
+        {Screens::MAIN, from(Screens::MAIN, Operations::OPEN, {{"item", product}}), Screens::PRODUCT,
+         product},
+        {Screens::MAIN, from(Screens::MAIN, Operations::PRESENT, {{"item", present}}), Screens::PRESENT,
+         present},
+        {Screens::MAIN, from(Screens::MAIN, Operations::PRESENTS), Screens::PRESENTS, {}},
+        {Screens::MENU, from(Screens::MENU, Operations::OPEN, {{"item", section}, {"type", 1}}),
+         Screens::MENU, section},
+        {Screens::MENU, from(Screens::MENU, Operations::OPEN, {{"item", product}, {"type", 2}}),
+         Screens::PRODUCT, product},
+        {Screens::PRESENTS, from(Screens::PRESENTS, Operations::OPEN, {{"item", present}}), Screens::PRESENT,
+         present},
+        {Screens::PROFILE, from(Screens::PROFILE, Operations::OPEN, favourite), Screens::FAVORITE,
+         from(Screens::PROFILE, "open", favourite)},
+        {Screens::LOGIN, from(Screens::LOGIN, Operations::OPEN_CONFIDENCE_POLICY), Screens::BROWSER,
+         QVariantMap{{"title", "screen_browser_title_app_confidence_policy"},
+                     {"url", app::Place::appConfidencePageUrl()}}},
+    };
+    for (const Case& c : cases) {
+        if (c.sender != Screens::MAIN)
+            open(c.sender);
+        send(c.event);
+        ASSERT_TRUE(waitForScreen(c.opens)) << c.opens.toStdString();
+        EXPECT_EQ(probe()->data(), c.data) << c.opens.toStdString();
+        main->navigator()->popToRootScreen();
+        ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    }
+
+    send(from(Screens::MAIN, Operations::OPEN, {{"item", QVariantMap{{"id", "x"}, {"ELEMENT_TYPE", 3}}}}));
+    advance(0.1);
+    EXPECT_EQ(stack(), QStringList{Screens::MAIN}) << "no other element type opens";
+}
+
+TEST_F(BrowsingOperationsTest, SigningOutFromAProfileOverTheCheckLeavesBothAndAsksTheCheckAsAGuest)
+{
+    startAtMain();
+    signIn();
+    open(Screens::CART);
+    open(Screens::CHECK);
+    open(Screens::PROFILE);
+    const qsizetype checks = calls().count("OrderController/CreateCheck");
+    send(from(Screens::PROFILE, Operations::LOGOUT));
+    EXPECT_FALSE(User::isAuthed());
+    EXPECT_TRUE(User::login().password.isEmpty());
+    EXPECT_FALSE(User::login().login.isEmpty()) << "the phone stays";
+    EXPECT_EQ(stack(), (QStringList{Screens::MAIN, Screens::CART}));
+    ASSERT_TRUE(waitForCall("OrderController/CreateCheck", int(checks) + 1));
+    EXPECT_TRUE(calls().contains("ClientAuthService/DeleteToken") ||
+                waitForCall("ClientAuthService/DeleteToken"));
+}
