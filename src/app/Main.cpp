@@ -99,6 +99,7 @@ void Main::init()
     AppJson::addTranslations();
 
     ScreenRegistry::registerScreens(*mNavigator);
+    ScreenRegistry::registerPopups();
     mDrawers->setContent(mNavigator);
     mDispatch.attachNavigationDrawer();
     mDrawers->setClipsChildren(false);

@@ -11,9 +11,17 @@ class DisplayObject;
 
 namespace app {
 
-// The pop-ups that the main controller opens but later parts of the app bring (the bonus
-// points, the birthday picker, the app rating, the order review), by their screen id: each
-// part registers its maker once. An id without a maker opens nothing.
+// The pop-ups that one part of the app opens but another part brings, by their screen id: the
+// bonus points, the birthday picker, the app rating and the order review, opened by the main
+// controller, and the choice among several geocoding results, opened by the courier form.
+// Each maker is registered once, in ScreenRegistry::registerPopups. An id without a maker
+// opens nothing.
+//
+// "geocodeManyResultsPopup" is opened with the "items" of the Geocode answer (a QJsonArray of
+// {formatted_address, location {lat, lng}}). It shows itself and reports on itself, as
+// operation events (CustomEvent::EVENT, not bubbling): {operation "APPLY", screen, item: the
+// chosen result object, or the text "custom" when the address is not among the results} when
+// the guest decides, and {operation "DESTROY", screen} once it has gone.
 class PopupFactories
 {
 public:

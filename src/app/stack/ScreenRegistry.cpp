@@ -1,5 +1,6 @@
 #include "app/stack/ScreenRegistry.h"
 
+#include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "controls/screens/BaseScreen.h"
 #include "controls/screens/LanguageScreen.h"
@@ -65,6 +66,13 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
     };
     for (const auto& [id, factory] : screens)
         navigator.addScreen(id, factory);
+}
+
+void ScreenRegistry::registerPopups()
+{
+    const QList<std::pair<QString, PopupFactories::Maker>> popups{};
+    for (const auto& [id, maker] : popups)
+        PopupFactories::add(id, maker);
 }
 
 } // namespace app

@@ -15,6 +15,8 @@ public:
     ScreenRegistry() = delete;
 
     static void registerScreens(common::ClStackScreenNavigator& navigator);
+    // The makers of the pop-ups that PopupFactories opens.
+    static void registerPopups();
 };
 
 } // namespace app

@@ -1,13 +1,20 @@
+#include "app/operations/PopupFactories.h"
+#include "common/events/CustomEvent.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/TapRecognizer.h"
 #include "platform/engine/Tween.h"
 #include "platform/toolkit/LayoutGroup.h"
 
+#include "support/GeocodePopupDouble.h"
 #include "support/HandClock.h"
 #include "support/OffscreenStage.h"
 #include "support/Pictures.h"
 #include "support/TouchInput.h"
+#include "support/Wait.h"
+#include "values/Screens.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest-spi.h>
@@ -68,4 +75,25 @@ TEST(TouchInput, TapOnAnObjectOffTheStageFails)
 {
     DisplayObject loose;
     EXPECT_NONFATAL_FAILURE(testkit::tap(&loose), "not on a stage");
+}
+
+TEST(GeocodePopupDouble, AnswersWithTheChoiceThenCloses)
+{
+    testkit::OffscreenStage screen;
+    testkit::GeocodePopupDouble::install([](const QJsonArray& results) { return results.at(1); });
+    const QJsonArray results{QJsonObject{{"formatted_address", "A"}},
+                             QJsonObject{{"formatted_address", "B"}}};
+    platform::DisplayObject* popup =
+        app::PopupFactories::open(app::Screens::POPUP_GEOCODE_MANY_RESULTS, QVariant(results));
+    ASSERT_TRUE(popup);
+    QList<QVariantMap> reports;
+    popup->addEventListener(common::CustomEvent::EVENT, popup,
+                            [&reports](Event& event) { reports.append(event.data().toMap()); });
+    EXPECT_TRUE(testkit::waitUntil([&reports] { return reports.size() == 2; }));
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports.at(0).value("operation"), "APPLY");
+    EXPECT_EQ(reports.at(0).value("screen"), "geocodeManyResultsPopup");
+    EXPECT_EQ(QJsonValue::fromVariant(reports.at(0).value("item")), results.at(1));
+    EXPECT_EQ(reports.at(1).value("operation"), "DESTROY");
+    EXPECT_EQ(testkit::GeocodePopupDouble::openings(), QList<QJsonArray>{results});
 }
