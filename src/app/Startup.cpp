@@ -14,6 +14,7 @@
 namespace app {
 
 using common::Device;
+using platform::DeviceProfile;
 
 Startup::Startup(const StartupOptions& options)
     : mOptions(options), mStage(QSizeF(options.size)), mView(&mStage)
@@ -32,6 +33,8 @@ bool Startup::start(QString* problem)
             *problem = QStringLiteral("cannot read the settings file %1").arg(mOptions.settingsFile);
         return false;
     }
+    if (!chooseDevice(problem))
+        return false;
     Deployment::applyApplication();
     mView.setWindowTitle(QStringLiteral("OvenLark"));
     mView.resize(mOptions.size);
@@ -43,6 +46,24 @@ bool Startup::start(QString* problem)
                 mSnapshots->takeLast();
             QCoreApplication::quit();
         });
+    return true;
+}
+
+bool Startup::chooseDevice(QString* problem)
+{
+    std::optional<DeviceProfile::Kind> kind = mOptions.device;
+    const QString named = Deployment::deviceName();
+    if (!kind && !named.isNull()) {
+        kind = DeviceProfile::fromName(named);
+        if (!kind) {
+            if (problem)
+                *problem = QStringLiteral("the settings name no device %1").arg(named);
+            return false;
+        }
+    }
+    if (kind)
+        DeviceProfile::set(*kind);
+    Device::setPlatform(platform::DeviceInfo::current());
     return true;
 }
 

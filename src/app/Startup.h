@@ -39,6 +39,8 @@ public:
     bool isSplashShown() const { return mSplash != nullptr; }
 
 private:
+    // The device profile of the options, else of the deployment settings, in force.
+    bool chooseDevice(QString* problem);
     void engineStart();
     void checkSplash();
     void applicationStateChanged(Qt::ApplicationState state);

@@ -71,6 +71,12 @@ void Deployment::applyApplication()
                                    application.value(QStringLiteral("version")).toString());
 }
 
+QString Deployment::deviceName()
+{
+    const QJsonValue device = settings().value(QStringLiteral("device"));
+    return device.isUndefined() ? QString() : device.toString(QStringLiteral(""));
+}
+
 void Deployment::reset()
 {
     current().reset();

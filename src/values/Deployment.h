@@ -21,6 +21,10 @@ public:
     // Makes the device report the edition the settings name.
     static void applyApplication();
 
+    // The device profile that the settings' "device" names ("desktop", "android", "ios"), so
+    // that a kiosk edition runs as a phone; null when they name none.
+    static QString deviceName();
+
     // Back to the built-in file.
     static void reset();
 };

@@ -10,6 +10,7 @@
 #include "common/utils/managers/RequestManager.h"
 #include "controls/screens/PlacesScreen.h"
 #include "data/App.h"
+#include "platform/device/DeviceProfile.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/MemoryCredentialStore.h"
 #include "platform/toolkit/Button.h"
@@ -69,6 +70,7 @@ void ShellFixture::TearDown()
     QCoreApplication::setApplicationName(mApplicationName);
     common::CacheDirectory::setRoot(QString());
     platform::LinkOpener::reset();
+    platform::DeviceProfile::reset();
 }
 
 void ShellFixture::start(const QString& edition, const QString& appVersion)

@@ -1,11 +1,15 @@
 #include "app/Startup.h"
 
 #include "ShellFixture.h"
+#include "common/utils/Device.h"
 #include "support/Wait.h"
 #include "values/Screens.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 namespace {
@@ -25,6 +29,20 @@ protected:
         std::optional<StartupOptions> parsed = StartupOptions::parse(all, &problem);
         EXPECT_TRUE(parsed) << problem.toStdString();
         return parsed.value_or(StartupOptions());
+    }
+
+    // The test settings with a device of their own; an absent name leaves them as they are.
+    QString settingsNaming(const QString& device)
+    {
+        QFile fixture(OVL_FIXTURES_DIR "/app/deployment.json");
+        EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
+        QJsonObject settings = QJsonDocument::fromJson(fixture.readAll()).object();
+        if (!device.isNull())
+            settings.insert("device", device);
+        QFile file(shots.filePath("deployment.json"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(settings).toJson());
+        return file.fileName();
     }
 
     QStringList snapshots() const { return QDir(shots.path()).entryList({"*.png"}, QDir::Files, QDir::Name); }
@@ -60,6 +78,41 @@ TEST_F(StartupTest, RefusesASettingsFileItCannotRead)
     QString problem;
     EXPECT_FALSE(startup.start(&problem));
     EXPECT_TRUE(problem.contains("/no/such/settings.json"));
+}
+
+TEST_F(StartupTest, TheOptionChoosesTheDeviceElseTheSettings)
+{
+    using Kind = platform::DeviceProfile::Kind;
+    const struct
+    {
+        QStringList arguments;
+        QString settings;             // null: the settings name no device
+        std::optional<Kind> expected; // nothing: the start is refused
+    } rows[] = {
+        {{}, {}, Kind::Desktop},
+        {{}, "ios", Kind::Ios},
+        {{}, "android", Kind::Android},
+        {{"--device", "desktop"}, "android", Kind::Desktop},
+        {{"--device", "android"}, {}, Kind::Android},
+        {{}, "tablet", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE((row.arguments.join(' ') + " / " + row.settings).toStdString());
+        platform::DeviceProfile::reset();
+        StartupOptions chosen = options(row.arguments);
+        chosen.settingsFile = settingsNaming(row.settings);
+        Startup startup(chosen);
+        QString problem;
+        ASSERT_EQ(startup.start(&problem), row.expected.has_value()) << problem.toStdString();
+        if (!row.expected) {
+            EXPECT_TRUE(problem.contains("no device tablet")) << problem.toStdString();
+            continue;
+        }
+        EXPECT_EQ(platform::DeviceProfile::current(), *row.expected);
+        EXPECT_EQ(common::Device::isMobile(), *row.expected != Kind::Desktop);
+        EXPECT_EQ(common::Device::isIos(), *row.expected == Kind::Ios);
+        EXPECT_EQ(common::Device::isAndroid(), *row.expected == Kind::Android);
+    }
 }
 
 } // namespace

@@ -99,6 +99,7 @@ std::optional<StartupOptions> StartupOptions::parse(const QStringList& arguments
     const QString deviceProblem = platform::DeviceOptions::apply(parser);
     if (!deviceProblem.isEmpty())
         return fail(deviceProblem);
+    options.device = platform::DeviceOptions::device(parser);
     return options;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/startup/ServerAddresses.h"
+#include "platform/device/DeviceProfile.h"
 
 #include <QSize>
 #include <QString>
@@ -35,6 +36,8 @@ public:
     double quitAfter = 0; // 0: never
     QString quitOnScreen;
     double autoChoose = 0; // 0: never
+    // --device; when absent the deployment settings choose, else the build's own device.
+    std::optional<platform::DeviceProfile::Kind> device;
 
     // Parses and applies the device options; on a problem nothing is applied and the text says
     // what is wrong. --help and --version are answered by the parser, which ends the process.

@@ -37,13 +37,15 @@ public:
     static bool askToEnablePush() { return false; }
     static void setAskToEnablePush(bool) {}
 
+    // From the platform code, so they follow the device profile chosen at start
+    // (platform::DeviceProfile, the one place that says which device the app runs as).
     static bool isIos();
     static bool isAndroid();
     static bool isMobile();
     static bool isDesktop();
     static bool isTablet();
 
-    // Replaces what the platform reports, for tests and other platforms.
+    // Replaces what the platform reports: the start's device profile, tests, other platforms.
     static void setPlatform(const platform::DeviceInfo& info);
     static void reset();
 };

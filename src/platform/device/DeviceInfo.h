@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// What the running platform reports about itself. The desktop fills it from Qt;
-// tests build one by hand to stand in for a phone.
+// What the running platform reports about itself. current() fills it from Qt as the device
+// profile has it (a phone profile takes the machine's stand-ins for the phone's ids); tests
+// build one by hand.
 struct DeviceInfo
 {
     QString platformCode; // "ios", "and", or the desktop system's name

@@ -14,6 +14,7 @@ namespace platform {
 
 namespace {
 
+const QString DEVICE = QStringLiteral("device");
 const QString NMEA_FILE = QStringLiteral("nmea-file");
 const QString SCAN_PICTURE = QStringLiteral("scan-picture");
 const QString PUSH_SOCKET = QStringLiteral("push-socket");
@@ -24,6 +25,7 @@ const QMap<QString, Permission> PERMISSIONS{
     {QStringLiteral("location"), Permission::Location},
     {QStringLiteral("camera"), Permission::Camera},
     {QStringLiteral("notifications"), Permission::Notifications},
+    {QStringLiteral("phone-state"), Permission::PhoneState},
 };
 
 QString unreadable(const QStringList& files)
@@ -39,6 +41,8 @@ QString unreadable(const QStringList& files)
 void DeviceOptions::addTo(QCommandLineParser& parser)
 {
     parser.addOptions({
+        {DEVICE, QStringLiteral("Run as this device: desktop (the default), android or ios."),
+         QStringLiteral("name")},
         {NMEA_FILE, QStringLiteral("Replay positions from a recorded NMEA file."), QStringLiteral("file")},
         {SCAN_PICTURE, QStringLiteral("Let the code scanner's camera show a picture."),
          QStringLiteral("file")},
@@ -46,7 +50,8 @@ void DeviceOptions::addTo(QCommandLineParser& parser)
          QStringLiteral("Take push notifications from %1.").arg(LocalPushService::defaultSocketPath())},
         {PUSH_OPENED, QStringLiteral("Start as if this push notification was opened."),
          QStringLiteral("payload")},
-        {DENY_PERMISSION, QStringLiteral("Let the system refuse location, camera or notifications."),
+        {DENY_PERMISSION,
+         QStringLiteral("Let the system refuse location, camera, notifications or phone-state."),
          QStringLiteral("name")},
     });
 }
@@ -59,6 +64,8 @@ QString DeviceOptions::apply(const QCommandLineParser& parser)
     for (const QString& name : parser.values(DENY_PERMISSION))
         if (!PERMISSIONS.contains(name))
             problem = QStringLiteral("no permission named %1").arg(name);
+    if (parser.isSet(DEVICE) && !device(parser))
+        problem = QStringLiteral("no device named %1; desktop, android or ios").arg(parser.value(DEVICE));
     if (parser.isSet(PUSH_OPENED) && !parser.isSet(PUSH_SOCKET))
         problem = QStringLiteral("--push-opened needs --push-socket");
     if (!problem.isEmpty())
@@ -89,6 +96,13 @@ QString DeviceOptions::apply(const QCommandLineParser& parser)
         SimulatedPermissionChecker::setGuestAnswer(PERMISSIONS.value(name), false);
     }
     return {};
+}
+
+std::optional<DeviceProfile::Kind> DeviceOptions::device(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(DEVICE))
+        return std::nullopt;
+    return DeviceProfile::fromName(parser.value(DEVICE));
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/device/DeviceServices.h"
 
 #include "platform/device/CameraFrameSource.h"
+#include "platform/device/DeviceProfile.h"
+#include "platform/device/LocalPushService.h"
 #include "platform/device/SimulatedPermissionChecker.h"
 
 namespace platform {
@@ -16,7 +18,13 @@ struct Factories
     DeviceServices::Factory<CodeScanner> scanner = [] {
         return std::make_unique<CodeScanner>(CameraFrameSource::createDefault());
     };
-    DeviceServices::Factory<PushService> push = [] { return nullptr; };
+    // A phone profile's stand-in registers, but hears no notification until --push-socket
+    // opens its socket.
+    DeviceServices::Factory<PushService> push = []() -> std::unique_ptr<PushService> {
+        if (!DeviceProfile::isPhone())
+            return nullptr;
+        return std::make_unique<LocalPushService>();
+    };
 };
 
 Factories& factories()

@@ -25,7 +25,8 @@ public:
     static std::unique_ptr<LocationService> createLocationService();
     // Always a scanner; one without a camera is not supported.
     static std::unique_ptr<CodeScanner> createCodeScanner();
-    // Null where the device has no push service, as a desktop has none.
+    // Null where the device has no push service, as a desktop has none; under a phone
+    // profile the local stand-in (LocalPushService).
     static std::unique_ptr<PushService> createPushService();
 
     static void setPermissionCheckerFactory(Factory<PermissionChecker> factory);

@@ -11,6 +11,7 @@ enum class Permission
     Location,
     Camera,
     Notifications,
+    PhoneState, // the telephony identifier
 };
 
 enum class PermissionStatus

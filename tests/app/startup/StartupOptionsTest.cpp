@@ -17,7 +17,7 @@ TEST(StartupOptionsTest, ReadsEveryOption)
 {
     const std::optional<StartupOptions> options =
         parse({"--size", "320x480", "--settings", "/tmp/s.json", "--snapshot", "/tmp/shots", "--quit-after",
-               "2.5", "--auto-choose", "1", "--quit-on", "mainScreen"});
+               "2.5", "--auto-choose", "1", "--quit-on", "mainScreen", "--device", "ios"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->size, QSize(320, 480));
     EXPECT_EQ(options->settingsFile, "/tmp/s.json");
@@ -25,12 +25,14 @@ TEST(StartupOptionsTest, ReadsEveryOption)
     EXPECT_DOUBLE_EQ(options->quitAfter, 2.5);
     EXPECT_DOUBLE_EQ(options->autoChoose, 1);
     EXPECT_EQ(options->quitOnScreen, "mainScreen");
+    EXPECT_EQ(options->device, platform::DeviceProfile::Kind::Ios);
 
     const std::optional<StartupOptions> defaults = parse({});
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->size, QSize(360, 640));
     EXPECT_EQ(defaults->quitAfter, 0);
     EXPECT_TRUE(defaults->snapshotDir.isEmpty());
+    EXPECT_EQ(defaults->device, std::nullopt);
 }
 
 TEST(StartupOptionsTest, RefusesWhatItCannotRead)
@@ -43,6 +45,7 @@ TEST(StartupOptionsTest, RefusesWhatItCannotRead)
         {{"--colour", "red"}, "Unknown option"},
         {{"stray"}, "unexpected argument stray"},
         {{"--push-opened", "{}"}, "--push-opened needs --push-socket"},
+        {{"--device", "tablet"}, "no device named tablet"},
     };
     for (const auto& [arguments, expected] : rows) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

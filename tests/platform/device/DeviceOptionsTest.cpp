@@ -1,6 +1,8 @@
 #include "platform/device/DeviceOptions.h"
 
+#include "platform/device/DeviceProfile.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/device/LocalPushService.h"
 #include "platform/device/SimulatedPermissionChecker.h"
 
 #include <QCommandLineParser>
@@ -25,6 +27,7 @@ protected:
     {
         DeviceServices::reset();
         SimulatedPermissionChecker::resetSystem();
+        platform::DeviceProfile::reset();
     }
 
     QString apply(const QStringList& arguments)
@@ -47,6 +50,16 @@ TEST_F(DeviceOptionsTest, OptionsPutTheStandInsInPlace)
     const auto permissions = DeviceServices::createPermissionChecker();
     EXPECT_EQ(permissions->check(Permission::Camera), PermissionStatus::Denied);
     EXPECT_EQ(permissions->check(Permission::Location), PermissionStatus::Granted);
+}
+
+TEST_F(DeviceOptionsTest, APhoneProfileIsServedByTheLocalPushServiceWithoutASocket)
+{
+    ASSERT_EQ(apply({}), "");
+    platform::DeviceProfile::set(platform::DeviceProfile::Kind::Ios);
+    const auto push = DeviceServices::createPushService();
+    auto* local = dynamic_cast<platform::LocalPushService*>(push.get());
+    ASSERT_NE(local, nullptr);
+    EXPECT_TRUE(local->socketPath().isEmpty());
 }
 
 TEST_F(DeviceOptionsTest, PushSocketServiceDeliversTheOpenedNotificationAfterStart)
