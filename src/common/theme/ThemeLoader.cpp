@@ -2,7 +2,7 @@
 
 #include "common/utils/CacheDirectory.h"
 #include "common/utils/Loose.h"
-#include "common/utils/PictureDecoder.h"
+#include "platform/engine/PictureDecoder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -109,7 +109,7 @@ void pictureDecoded(quint64 generation, QImage ThemeLoaderModel::*part, const QI
 void decode(const QByteArray& bytes, QImage ThemeLoaderModel::*part)
 {
     const quint64 generation = state().generation;
-    PictureDecoder::decode(
+    platform::PictureDecoder::decode(
         bytes, [generation, part](const QImage& picture) { pictureDecoded(generation, part, picture); });
 }
 

@@ -15,7 +15,7 @@ void TapRecognizer::touchHandler(TouchEvent& event)
     if (!mTarget)
         return;
     if (event.phase() == TouchPhase::Began) {
-        if (mTouchId < 0)
+        if (mTouchId < 0 && inZone(event))
             mTouchId = event.id();
         return;
     }
@@ -23,9 +23,14 @@ void TapRecognizer::touchHandler(TouchEvent& event)
         return;
     mTouchId = -1;
     DisplayObject* claimer = event.claimedBy();
-    if ((claimer && claimer != mTarget) || !mTarget->isEnabled() || !event.isOver(mTarget))
+    if ((claimer && claimer != mTarget) || !mTarget->isEnabled() || !event.isOver(mTarget) || !inZone(event))
         return;
     mTarget->dispatchEventWith(Event::TRIGGERED);
+}
+
+bool TapRecognizer::inZone(const TouchEvent& event) const
+{
+    return !mZone || mZone(event.location(mTarget));
 }
 
 } // namespace platform

@@ -1,12 +1,15 @@
 #include "platform/toolkit/ImageLoader.h"
 
+#include "platform/engine/DelayedCall.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/PictureDecoder.h"
 
-#include <QImageReader>
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 #include <cmath>
+#include <deque>
 
 namespace platform {
 
@@ -26,6 +29,52 @@ QNetworkAccessManager* network()
 }
 } // namespace
 
+// The loaders whose textures wait their turn, oldest first. The first one of an idle queue
+// is made at once; each texture made starts a pause of its loader's duration.
+class TextureQueue
+{
+public:
+    static TextureQueue& instance()
+    {
+        static TextureQueue queue;
+        return queue;
+    }
+
+    void add(ImageLoader* loader)
+    {
+        remove(loader);
+        mWaiting.emplace_back(loader);
+        if (!mPause.isActive())
+            next();
+    }
+
+    void remove(const ImageLoader* loader)
+    {
+        std::erase_if(mWaiting, [loader](const QPointer<ImageLoader>& waiting) { return waiting == loader; });
+    }
+
+private:
+    void next()
+    {
+        while (!mWaiting.empty()) {
+            QPointer<ImageLoader> loader = mWaiting.front();
+            mWaiting.pop_front();
+            if (!loader || loader->isDisposed())
+                continue;
+            if (!mOwner)
+                mOwner = new QObject(QCoreApplication::instance());
+            // The pause runs before the texture is shown, whose listeners may queue more.
+            mPause = DelayedCall::after(mOwner, loader->textureQueueDuration(), [this] { next(); });
+            loader->makeTexture();
+            return;
+        }
+    }
+
+    std::deque<QPointer<ImageLoader>> mWaiting;
+    QPointer<QObject> mOwner;
+    AnimationHandle mPause;
+};
+
 StyleProviderSlot& ImageLoader::globalStyleProvider()
 {
     static StyleProviderSlot slot;
@@ -36,6 +85,11 @@ TextureCache& ImageLoader::textureCache()
 {
     static TextureCache cache;
     return cache;
+}
+
+QString ImageLoader::cacheKey(const QUrl& url, qreal scale)
+{
+    return url.toString() + QStringLiteral("@") + QString::number(scale);
 }
 
 void ImageLoader::setNetworkAccessManager(QNetworkAccessManager* manager)
@@ -69,7 +123,7 @@ void ImageLoader::setSource(const Texture& texture)
 
 void ImageLoader::setSource(const QUrl& url)
 {
-    if (url == mUrl && (isLoaded() || mReply))
+    if (url == mUrl && (isLoaded() || mReply || mDecoding || isWaitingForTexture()))
         return;
     cancelLoad();
     mUrl = url;
@@ -96,8 +150,23 @@ void ImageLoader::setTextureScale(qreal scale)
         mTextureScale = scale;
 }
 
+void ImageLoader::setDelayTextureCreation(bool delay)
+{
+    if (delay == mDelayTextureCreation)
+        return;
+    mDelayTextureCreation = delay;
+    if (delay)
+        TextureQueue::instance().remove(this);
+    else if (isWaitingForTexture())
+        requestTexture();
+}
+
 void ImageLoader::cancelLoad()
 {
+    ++mLoadId;
+    mDecoding = false;
+    mPending = QImage();
+    TextureQueue::instance().remove(this);
     if (mReply) {
         mReply->disconnect(this);
         mReply->abort();
@@ -108,7 +177,7 @@ void ImageLoader::cancelLoad()
 
 void ImageLoader::load()
 {
-    const QString key = mUrl.toString();
+    const QString key = cacheKey(mUrl, mTextureScale);
     if (textureCache().contains(key)) {
         show(textureCache().texture(key));
         dispatchEventWith(Event::COMPLETE);
@@ -125,18 +194,53 @@ void ImageLoader::loaded()
     if (!reply || isDisposed())
         return;
     reply->deleteLater();
-    QImage picture;
-    if (reply->error() == QNetworkReply::NoError) {
-        QImageReader reader(reply);
-        picture = reader.read();
+    if (reply->error() != QNetworkReply::NoError) {
+        decoded(QImage());
+        return;
     }
+    mDecoding = true;
+    const quint64 loadId = mLoadId;
+    PictureDecoder::decode(reply->readAll(),
+                           [self = QPointer<ImageLoader>(this), loadId](const QImage& picture) {
+                               if (self && !self->isDisposed() && self->mLoadId == loadId)
+                                   self->decoded(picture);
+                           });
+}
+
+void ImageLoader::decoded(const QImage& picture)
+{
+    mDecoding = false;
     if (picture.isNull()) {
         qWarning("ImageLoader: no picture at %s", qPrintable(mUrl.toDisplayString()));
         dispatchEventWith(Event::IO_ERROR, false, mUrl);
         return;
     }
-    const Texture texture = Texture::fromImage(picture, mTextureScale);
-    textureCache().insert(mUrl.toString(), texture);
+    mPending = picture;
+    requestTexture();
+}
+
+void ImageLoader::requestTexture()
+{
+    if (mDelayTextureCreation)
+        return;
+    if (mTextureQueueDuration > 0)
+        TextureQueue::instance().add(this);
+    else
+        makeTexture();
+}
+
+void ImageLoader::makeTexture()
+{
+    if (mPending.isNull())
+        return;
+    // Another loader of the same picture may have made it meanwhile.
+    const QString key = cacheKey(mUrl, mTextureScale);
+    Texture texture = textureCache().texture(key);
+    if (texture.isNull()) {
+        texture = Texture::fromImage(mPending, mTextureScale);
+        textureCache().insert(key, texture);
+    }
+    mPending = QImage();
     show(texture);
     dispatchEventWith(Event::COMPLETE);
 }

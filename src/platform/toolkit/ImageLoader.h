@@ -17,8 +17,13 @@ class Image;
 // its box. Fit shows the whole picture centred in the box; Cover fills the box and crops what
 // lies outside. Without an explicit size the loader takes the picture's size in points (at
 // the texture scale); with only a width or a height, the other follows the picture's aspect.
-// Loaded pictures are kept in the shared texture cache. Sends COMPLETE once a loaded picture
-// is shown and IO_ERROR when it cannot be loaded (showing nothing).
+// Pictures decode on a worker thread; their textures are kept in the shared texture cache by
+// address and texture scale. Sends COMPLETE once a loaded picture is shown and IO_ERROR when
+// it cannot be loaded (showing nothing).
+//
+// For long lists: while texture creation is delayed (the list scrolls) a decoded picture
+// waits as pixels; with a texture queue duration, textures of all loaders are made one at a
+// time, that many seconds apart on the frame clock.
 class ImageLoader : public Control
 {
     Q_OBJECT
@@ -31,6 +36,8 @@ public:
 
     static StyleProviderSlot& globalStyleProvider();
     static TextureCache& textureCache();
+    // The cache key of a picture: its address at its texture scale.
+    static QString cacheKey(const QUrl& url, qreal scale);
     // The network access the loaders use (tests and the app can bring their own).
     static void setNetworkAccessManager(QNetworkAccessManager* manager);
 
@@ -51,6 +58,13 @@ public:
     qreal textureScale() const { return mTextureScale; }
     void setTextureScale(qreal scale);
 
+    bool delayTextureCreation() const { return mDelayTextureCreation; }
+    void setDelayTextureCreation(bool delay);
+    double textureQueueDuration() const { return mTextureQueueDuration; }
+    void setTextureQueueDuration(double seconds) { mTextureQueueDuration = seconds; }
+    // A decoded picture waits for its texture.
+    bool isWaitingForTexture() const { return !mPending.isNull(); }
+
     void dispose() override;
 
 protected:
@@ -59,8 +73,13 @@ protected:
     bool hitsOwnArea() const override { return true; }
 
 private:
+    friend class TextureQueue;
+
     void load();
     void loaded();
+    void decoded(const QImage& picture);
+    void requestTexture();
+    void makeTexture();
     void show(const Texture& texture);
     void cancelLoad();
 
@@ -69,7 +88,13 @@ private:
     ScaleMode mScaleMode = ScaleMode::Fit;
     QRgb mColor = 0xffffff;
     qreal mTextureScale = 1;
+    bool mDelayTextureCreation = false;
+    double mTextureQueueDuration = 0;
     QPointer<QNetworkReply> mReply;
+    // Raised by every new load, so that a decode of an older one is dropped.
+    quint64 mLoadId = 0;
+    bool mDecoding = false;
+    QImage mPending;
     Image* mImage;
 };
 

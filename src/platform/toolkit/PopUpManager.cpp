@@ -1,10 +1,13 @@
 #include "platform/toolkit/PopUpManager.h"
 
 #include "platform/engine/Stage.h"
+#include "platform/engine/TapRecognizer.h"
 #include "platform/toolkit/Quad.h"
 #include "platform/toolkit/ToolkitDefaults.h"
 
 namespace platform {
+
+const QString PopUpManager::OVERLAY_TRIGGERED = QStringLiteral("overlayTriggered");
 
 PopUpManager* PopUpManager::forStage(Stage* stage)
 {
@@ -51,6 +54,9 @@ DisplayObject* PopUpManager::addPopUp(DisplayObject* popUp, bool isModal, bool i
         if (entry.overlay) {
             entry.overlay->setSize(width(), height());
             addChild(entry.overlay);
+            new TapRecognizer(entry.overlay);
+            entry.overlay->addEventListener(Event::TRIGGERED, popUp,
+                                            [popUp](Event&) { popUp->dispatchEventWith(OVERLAY_TRIGGERED); });
         }
     }
     mEntries.append(entry);

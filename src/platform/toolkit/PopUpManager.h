@@ -13,12 +13,15 @@ namespace platform {
 // directly beneath it, across the whole stage, that swallows every touch meant for what lies
 // below; the overlay is the pop-up's own (made by the factory given with it) or the default
 // one, and it leaves the layer with its pop-up. A centred pop-up stays centred on the stage
-// when its size or the stage's changes.
+// when its size or the stage's changes. A tap on a modal pop-up's overlay is told to the
+// pop-up by OVERLAY_TRIGGERED (not bubbling); what it does is the pop-up's business.
 class PopUpManager : public DisplayObject
 {
     Q_OBJECT
 public:
     using OverlayFactory = std::function<DisplayObject*()>;
+
+    static const QString OVERLAY_TRIGGERED;
 
     // The layer of the stage, made on first use; null without a stage.
     static PopUpManager* forStage(Stage* stage);

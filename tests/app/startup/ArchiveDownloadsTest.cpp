@@ -7,9 +7,12 @@
 #include "data/Place.h"
 #include "utils/FileManager.h"
 
+#include "common/events/DownloadEvent.h"
+
 #include <QDir>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,21 @@ TEST_F(ArchiveDownloadsTest, QueuesOnlyAnAddress)
     ArchiveDownloads downloads([](platform::Event&) {});
     EXPECT_FALSE(downloads.queue(QString(), FileManager::ACCOUNT_DATA));
     EXPECT_FALSE(downloads.exists());
+}
+
+TEST_F(ArchiveDownloadsTest, AnArchiveAtARefusedAddressFailsLikeAFailedDownload)
+{
+    const QString local = cache.filePath("menu.zip");
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(zip("rc_menu.json"));
+    file.close();
+    QStringList types;
+    ArchiveDownloads downloads([&types](platform::Event& event) { types.append(event.type()); });
+    ASSERT_TRUE(downloads.queue(QUrl::fromLocalFile(local).toString(), FileManager::ACCOUNT_DATA));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !types.isEmpty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(types, QStringList{common::DownloadEvent::ERROR});
 }
 
 } // namespace

@@ -85,6 +85,34 @@ TEST(Touch, TapNeedsTheTouchToEndOverTheTarget)
     EXPECT_EQ(button.taps, 1) << "a touch released elsewhere is no tap";
 }
 
+TEST(Touch, ATapZoneTakesOnlyTouchesThatBeginAndEndInIt)
+{
+    OffscreenStage screen;
+    TapTarget tile(&screen.stage(), QRectF(20, 20, 100, 100));
+    // The band of 30 at the bottom is no tap zone.
+    tile.image->findChild<TapRecognizer*>()->setZone([](const QPointF& local) { return local.y() < 70; });
+
+    const struct
+    {
+        const char* name;
+        QPointF start;
+        QPointF end;
+        int taps;
+    } rows[] = {
+        {"above the band", {70, 89.5}, {70, 89.5}, 1},
+        {"on the band's edge", {70, 90}, {70, 90}, 0},
+        {"into the band", {70, 60}, {70, 100}, 0},
+        {"out of the band", {70, 100}, {70, 60}, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        tile.taps = 0;
+        testkit::press(screen.stage(), row.start);
+        testkit::release(screen.stage(), row.end);
+        EXPECT_EQ(tile.taps, row.taps);
+    }
+}
+
 TEST(Touch, ClaimedTouchIsADragAndNoTap)
 {
     OffscreenStage screen;

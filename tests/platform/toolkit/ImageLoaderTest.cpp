@@ -1,6 +1,7 @@
 #include "platform/toolkit/ImageLoader.h"
 #include "platform/engine/Image.h"
 
+#include "support/HandClock.h"
 #include "support/OffscreenStage.h"
 #include "support/Pictures.h"
 #include "support/Wait.h"
@@ -119,6 +120,60 @@ TEST_F(ImageLoaderTest, SharedCacheServesLaterLoadersUntilCleared)
     ASSERT_TRUE(testkit::waitUntil([&] { return third.errors > 0; }));
     EXPECT_FALSE(afterClear->isLoaded());
     EXPECT_EQ(third.completes, 0);
+}
+
+TEST_F(ImageLoaderTest, EachTextureScaleHasItsOwnCacheEntry)
+{
+    Loaded atOne, atTwo;
+    auto* one = loader(screen, atOne);
+    one->setSource(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(testkit::waitUntil([&] { return atOne.completes > 0; }));
+    auto* two = loader(screen, atTwo);
+    two->setTextureScale(2);
+    two->setSource(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(testkit::waitUntil([&] { return atTwo.completes > 0; }));
+    screen.validate();
+    EXPECT_EQ(one->size(), QSizeF(40, 20));
+    EXPECT_EQ(two->size(), QSizeF(20, 10)) << "not the size of the first scale's texture";
+    EXPECT_EQ(ImageLoader::textureCache().size(), 2);
+}
+
+TEST_F(ImageLoaderTest, DelayedTexturesWaitAndQueuedOnesComeApart)
+{
+    testkit::HandClock clock;
+    QTemporaryDir more;
+    Loaded events[3];
+    ImageLoader* loaders[3];
+    for (int i = 0; i < 3; ++i) {
+        const QString file = more.filePath(QString("p%1.png").arg(i));
+        ASSERT_TRUE(halves().save(file));
+        loaders[i] = loader(screen, events[i]);
+        loaders[i]->setTextureQueueDuration(0.5);
+        loaders[i]->setDelayTextureCreation(true);
+        loaders[i]->setSource(QUrl::fromLocalFile(file));
+    }
+    ASSERT_TRUE(testkit::waitUntil([&] {
+        return std::all_of(std::begin(loaders), std::end(loaders),
+                           [](ImageLoader* l) { return l->isWaitingForTexture(); });
+    }));
+    clock.advance(1);
+    EXPECT_EQ(ImageLoader::textureCache().size(), 0) << "no texture while the list scrolls";
+
+    for (ImageLoader* each : loaders)
+        each->setDelayTextureCreation(false);
+    EXPECT_EQ(events[0].completes, 1) << "an idle queue makes the first at once";
+    EXPECT_EQ(events[1].completes + events[2].completes, 0);
+    clock.advance(0.45);
+    EXPECT_EQ(events[1].completes, 0);
+    clock.advance(0.1);
+    EXPECT_EQ(events[1].completes, 1);
+    EXPECT_EQ(events[2].completes, 0);
+    loaders[2]->setDelayTextureCreation(true);
+    clock.advance(1);
+    EXPECT_EQ(events[2].completes, 0) << "delayed again, it left the queue";
+    loaders[2]->setDelayTextureCreation(false);
+    EXPECT_EQ(events[2].completes, 1);
+    EXPECT_TRUE(loaders[2]->isLoaded());
 }
 
 TEST_F(ImageLoaderTest, UnreadablePictureReportsAnErrorAndShowsNothing)

@@ -74,6 +74,32 @@ TEST(PopUpManager, AModalPopUpLiesCentredOverAnOverlayThatSwallowsTouches)
     dialog->dispose();
 }
 
+TEST(PopUpManager, ATapOnTheOverlayIsToldToItsPopUpOnly)
+{
+    OffscreenStage screen;
+    ButtonBelow below(screen);
+    auto* lower = new Dialog(300, 300);
+    auto* upper = new Dialog(200, 100);
+    upper->addChild(new Quad(200, 100, 0xffffff));
+    int lowerNotices = 0, upperNotices = 0;
+    lower->addEventListener(PopUpManager::OVERLAY_TRIGGERED, lower, [&](Event&) { ++lowerNotices; });
+    upper->addEventListener(PopUpManager::OVERLAY_TRIGGERED, upper, [&](Event&) { ++upperNotices; });
+    PopUpManager::current()->addPopUp(lower);
+    PopUpManager::current()->addPopUp(upper);
+
+    testkit::tap(upper);
+    EXPECT_EQ(upperNotices, 0) << "a tap on the pop-up itself";
+    testkit::tapAt(screen.stage(), {20, 20});
+    EXPECT_EQ(upperNotices, 1);
+    EXPECT_EQ(lowerNotices, 0) << "the upper overlay covers the lower one";
+    EXPECT_EQ(below.taps, 0);
+
+    PopUpManager::current()->removePopUp(upper, true);
+    testkit::tapAt(screen.stage(), {20, 20});
+    EXPECT_EQ(lowerNotices, 1);
+    PopUpManager::current()->removePopUp(lower, true);
+}
+
 TEST(PopUpManager, APopUpThatIsNotModalLetsTouchesThrough)
 {
     OffscreenStage screen;

@@ -16,6 +16,10 @@ BasePopup::BasePopup(const QString& screenId)
     : mScreenId(screenId), mKeys(new platform::DeviceKeyHandlers(this))
 {
     mKeys->setBackHandler([this] { backKeyHandler(); });
+    addEventListener(PopUpManager::OVERLAY_TRIGGERED, this, [this](platform::Event&) {
+        if (!mClosing)
+            overlayTriggered();
+    });
 }
 
 void BasePopup::hide()

@@ -59,6 +59,8 @@ protected:
     // The close has begun, as the fade-out starts; once per close. Pop-ups that move away
     // (a drawer sliding out) start moving here.
     virtual void closing() {}
+    // A tap on the pop-up's overlay; nothing unless the pop-up closes on it.
+    virtual void overlayTriggered() {}
 
 private:
     void backKeyHandler();

@@ -1,8 +1,9 @@
 #include "common/utils/managers/CacheManager.h"
 
 #include "common/events/CustomEvent.h"
-#include "common/utils/PictureDecoder.h"
+#include "common/utils/managers/ApiManager.h"
 #include "platform/engine/DisplayObject.h"
+#include "platform/engine/PictureDecoder.h"
 #include "platform/toolkit/ImageLoader.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -125,7 +127,7 @@ void fetched()
         return;
     }
     const quint64 generation = s.generation;
-    PictureDecoder::decode(reply->readAll(), [generation](const QImage& picture) {
+    platform::PictureDecoder::decode(reply->readAll(), [generation](const QImage& picture) {
         State& s = state();
         if (generation != s.generation)
             return;
@@ -186,7 +188,16 @@ void CacheManager::load()
     if (s.loading || s.queue.isEmpty())
         return;
     s.loading = true;
-    QNetworkReply* reply = loader()->get(QNetworkRequest(QUrl(s.queue.first().source)));
+    const QUrl address(s.queue.first().source);
+    if (!ApiManager::isAllowedAddress(address)) {
+        // Told on the next turn, like a failed fetch, never inside addLoad.
+        QTimer::singleShot(0, loader(), [generation = s.generation] {
+            if (generation == state().generation)
+                finish(CacheManager::FAILED);
+        });
+        return;
+    }
+    QNetworkReply* reply = loader()->get(QNetworkRequest(address));
     s.reply = reply;
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, &progressed);
     QObject::connect(reply, &QNetworkReply::finished, reply, &fetched);

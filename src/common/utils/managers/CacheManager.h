@@ -16,7 +16,9 @@ namespace common {
 // cleared. The object that asks is told how its load goes by CustomEvent::CACHE events:
 // progress {"fileProgress" (0 to 1), "bytesLoaded", "bytesTotal", "source"} and the end
 // {"result": 1 cached or -1 failed, "source"}. One load answers every object waiting for
-// its address. A body that is no picture, or an HTTP status of 400 or more, fails the load.
+// its address. A body that is no picture, or an HTTP status of 400 or more, fails the load,
+// and so does an address that the transport's rule refuses (ApiManager::isAllowedAddress),
+// without being fetched.
 class CacheManager
 {
 public:

@@ -1,7 +1,10 @@
 #include "common/utils/managers/DownloadManager.h"
 
+#include "common/utils/managers/ApiManager.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -56,11 +59,24 @@ void DownloadManager::start()
         return;
     mIsProcessing = true;
     mOpened = false;
-    QNetworkRequest request(QUrl(mStack.first().value(SOURCE).toString()));
-    mReply = mLoader.get(request);
+    const quint64 start = ++mStarts;
+    const QUrl address(mStack.first().value(SOURCE).toString());
+    if (!ApiManager::isAllowedAddress(address)) {
+        QTimer::singleShot(0, this, [this, start] { refuse(start); });
+        return;
+    }
+    mReply = mLoader.get(QNetworkRequest(address));
     connect(mReply, &QNetworkReply::metaDataChanged, this, &DownloadManager::headersArrived);
     connect(mReply, &QNetworkReply::downloadProgress, this, &DownloadManager::progressed);
     connect(mReply, &QNetworkReply::finished, this, &DownloadManager::finished);
+}
+
+void DownloadManager::refuse(quint64 start)
+{
+    if (start != mStarts || !mIsProcessing || mReply)
+        return;
+    qWarning("DownloadManager: refused address, neither https nor on the loopback host");
+    fail(int(QNetworkReply::ProtocolUnknownError), QStringLiteral("refused address"));
 }
 
 void DownloadManager::headersArrived()

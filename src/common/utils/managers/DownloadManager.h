@@ -16,7 +16,9 @@ namespace common {
 // A queue of downloads fetched one at a time, each a streamed GET of its item's "source".
 // Every step is sent as a DownloadEvent; the other keys of an item ride along unchanged and
 // come back as the events' "request". A failed item (a transfer failure, or an HTTP status
-// of 400 or more) stays first and waits for the next load; nothing retries by itself.
+// of 400 or more) stays first and waits for the next load; nothing retries by itself. An
+// address that the transport's rule refuses (ApiManager::isAllowedAddress) fails the same
+// way, on the next turn of the event loop, without being fetched.
 class DownloadManager : public QObject, public platform::EventDispatcher
 {
     Q_OBJECT
@@ -57,6 +59,7 @@ private:
     static const QStringList& eventTypes();
 
     void start();
+    void refuse(quint64 start);
     void headersArrived();
     bool failOnErrorStatus();
     void progressed(qint64 bytesLoaded, qint64 bytesTotal);
@@ -70,6 +73,8 @@ private:
     QList<QVariantMap> mStack;
     bool mIsProcessing = false;
     bool mOpened = false;
+    // Counts the starts, so that a refusal meant for an earlier one is dropped.
+    quint64 mStarts = 0;
     int mTotal = 0;
 };
 

@@ -142,6 +142,24 @@ TEST_F(CacheManagerTest, FailedLoadAnswersOnlyItsRequestAndIsTriedAgainForTheNex
     }
 }
 
+TEST_F(CacheManagerTest, RefusedAddressFailsLaterWithoutAFetch)
+{
+    for (const QString address :
+         {"file:///etc/hostname", "http://cdn.example/dot.png", "ftp://127.0.0.1/dot.png"}) {
+        SCOPED_TRACE(address.toStdString());
+        Asker asker("a");
+        CacheManager::addLoad(address, &asker);
+        EXPECT_TRUE(asker.ends.isEmpty()) << "told later, like a failed fetch";
+        ASSERT_TRUE(waitForEnds({&asker}));
+        EXPECT_EQ(asker.ends.first(), (QVariantMap{{"result", CacheManager::FAILED}, {"source", address}}));
+    }
+    // The queue goes on with allowed addresses.
+    Asker next("next");
+    CacheManager::addLoad(server.fileUrl("dot.png"), &next);
+    ASSERT_TRUE(waitForEnds({&next}));
+    EXPECT_EQ(next.ends.first().value("result").toInt(), CacheManager::CACHED);
+}
+
 TEST_F(CacheManagerTest, OneAskerGetsEachAddressOnceAndTellsThemApartBySource)
 {
     const QString dot = server.fileUrl("dot.png");

@@ -116,6 +116,10 @@ TEST_F(DownloadManagerTest, FailedItemStaysFirstUntilTheNextLoadRestartsIt)
         {"HTTP 500", server.fileUrl(MENU), 500},
         {"HTTP 404", server.fileUrl("archives/missing.zip"), 404},
         {"refused connection", "http://127.0.0.1:1/menu.zip", int(QNetworkReply::ConnectionRefusedError)},
+        // Addresses off the transport's rule are never fetched.
+        {"file address", "file:///etc/hostname", int(QNetworkReply::ProtocolUnknownError)},
+        {"http off the loopback host", "http://cdn.example/menu.zip",
+         int(QNetworkReply::ProtocolUnknownError)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

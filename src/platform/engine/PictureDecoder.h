@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace common {
+namespace platform {
 
 // Decodes picture bytes (PNG, JPEG) on a worker thread and hands the picture to a callback
 // on the app's thread. A picture that would take more than MAX_DECODED_MB once decoded is
@@ -24,4 +24,4 @@ public:
     static void decode(const QByteArray& bytes, Callback callback);
 };
 
-} // namespace common
+} // namespace platform

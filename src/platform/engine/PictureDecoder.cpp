@@ -1,4 +1,4 @@
-#include "common/utils/PictureDecoder.h"
+#include "platform/engine/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 
 #include <mutex>
 
-namespace common {
+namespace platform {
 
 namespace {
 
@@ -35,4 +35,4 @@ void PictureDecoder::decode(const QByteArray& bytes, Callback callback)
     });
 }
 
-} // namespace common
+} // namespace platform
