@@ -5,6 +5,7 @@
 #include "controls/screens/BaseScreen.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"
+#include "controls/screens/MenuScreen.h"
 #include "controls/screens/PlacesScreen.h"
 #include "controls/screens/ThemeScreen.h"
 #include "theme/AppTheme.h"
@@ -50,7 +51,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::LOAD, make<LoadScreen>()},
         {Screens::LOGIN, standIn(Screens::LOGIN)},
         {Screens::MAIN, standIn(Screens::MAIN)},
-        {Screens::MENU, standIn(Screens::MENU)},
+        {Screens::MENU, make<MenuScreen>()},
         {Screens::NEWS, standIn(Screens::NEWS)},
         {Screens::ORDER_COURIER, standIn(Screens::ORDER_COURIER)},
         {Screens::ORDER_DETAILS, standIn(Screens::ORDER_DETAILS)},

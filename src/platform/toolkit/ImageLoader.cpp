@@ -169,7 +169,8 @@ void ImageLoader::cancelLoad()
     TextureQueue::instance().remove(this);
     if (mReply) {
         mReply->disconnect(this);
-        mReply->abort();
+        if (mReply->isRunning())
+            mReply->abort();
         mReply->deleteLater();
     }
     mReply = nullptr;

@@ -1,0 +1,78 @@
+#include "controls/renderers/MenuTile.h"
+
+#include "common/events/CustomEvent.h"
+#include "controls/components/MenuPicture.h"
+#include "data/Place.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/TapRecognizer.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/ListBase.h"
+#include "theme/AppTheme.h"
+#include "theme/Assets.h"
+
+namespace app {
+
+MenuTile::MenuTile(bool withDescription)
+    : mShadow(Assets::shadow()), mCard(Assets::getQuad()), mPicture(new MenuPicture),
+      mName(new platform::Label)
+{
+    addChild(mShadow);
+    addChild(mCard);
+    addChild(mPicture);
+    mName->setStyleName(AppTheme::STYLE_LABEL_TITLE);
+    addChild(mName);
+    if (withDescription) {
+        mDescription = new platform::Label;
+        mDescription->setStyleName(AppTheme::STYLE_LABEL_REGULAR_GRAY);
+        mDescription->setWordWrap(true);
+        addChild(mDescription);
+    }
+    auto* tap = new platform::TapRecognizer(this);
+    tap->setZone([this](const QPointF& local) { return opensAt(local); });
+}
+
+void MenuTile::setOwner(platform::ListBase* owner)
+{
+    LayoutGroupListItemRenderer::setOwner(owner);
+    mPicture->followList(owner);
+}
+
+void MenuTile::commitData()
+{
+    mItem = data().value<MenuTileItem>();
+    mName->setText(mItem.name);
+    if (mDescription) {
+        mDescription->setVisible(Place::isEnabledProductDescription());
+        mDescription->setText(mItem.description);
+    }
+    mPicture->setPicture(mItem.preview);
+    fillTile();
+    fitCard();
+}
+
+void MenuTile::report(const QString& operation)
+{
+    if (!owner())
+        return;
+    owner()->dispatchEventWith(common::CustomEvent::EVENT, false,
+                               QVariantMap{{QStringLiteral("operation"), operation},
+                                           {QStringLiteral("item"), QVariant::fromValue(mItem)}});
+}
+
+void MenuTile::fitCard()
+{
+    const qreal reach = Assets::PX_SHADOW_Z1;
+    mShadow->setPos(-reach, -reach);
+    mShadow->setSize(width() + 2 * reach, height() + 2 * reach);
+    mCard->setSize(width(), height());
+}
+
+qreal MenuTile::measure(platform::Label* label, qreal width)
+{
+    label->setWidth(width);
+    label->resetHeight();
+    label->validate();
+    return label->height();
+}
+
+} // namespace app

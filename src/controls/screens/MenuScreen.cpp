@@ -1,0 +1,196 @@
+#include "controls/screens/MenuScreen.h"
+
+#include "common/controls/layouts/AnchorLayoutDataBuilder.h"
+#include "common/controls/layouts/FlowLayoutBuilder.h"
+#include "common/controls/layouts/VerticalLayoutBuilder.h"
+#include "common/events/CustomEvent.h"
+#include "common/utils/To.h"
+#include "common/utils/managers/LocaleManager.h"
+#include "controls/components/AddToCart.h"
+#include "controls/fragments/MenuScreenEmptyFragment.h"
+#include "controls/renderers/MenuCategoryRenderer.h"
+#include "controls/renderers/MenuProductComplicatedRenderer1.h"
+#include "controls/renderers/MenuProductComplicatedRenderer2.h"
+#include "controls/renderers/MenuProductComplicatedRenderer4.h"
+#include "controls/renderers/MenuProductRenderer1.h"
+#include "controls/renderers/MenuProductRenderer2.h"
+#include "controls/renderers/MenuProductRenderer4.h"
+#include "data/Cart.h"
+#include "data/Place.h"
+#include "models/CategoryObject.h"
+#include "models/MenuLevel.h"
+#include "models/MenuTileItem.h"
+#include "platform/toolkit/List.h"
+#include "platform/toolkit/ListCollection.h"
+#include "platform/toolkit/layouts/AnchorLayout.h"
+#include "platform/toolkit/layouts/WaterfallLayout.h"
+#include "theme/AppTheme.h"
+#include "values/Constants.h"
+#include "values/Operations.h"
+#include "values/Screens.h"
+
+namespace app {
+
+using common::AnchorLayoutDataBuilder;
+
+namespace {
+
+constexpr qreal GAP = 16;
+const QString SCROLL_POSITION = QStringLiteral("verticalScrollPosition");
+const QString DATA = QStringLiteral("data");
+
+// The id and name of what the level shows: a section from the home page, a section tile of
+// a parent level, or the kept record.
+std::pair<QString, QString> sectionOf(const QVariant& record)
+{
+    if (record.canConvert<MenuTileItem>())
+        return {record.value<MenuTileItem>().id, record.value<MenuTileItem>().name};
+    if (record.canConvert<CategoryObject>())
+        return {record.value<CategoryObject>().id, record.value<CategoryObject>().name};
+    const QVariantMap map = record.toMap();
+    return {map.value(QStringLiteral("id")).toString(), map.value(QStringLiteral("name")).toString()};
+}
+
+std::shared_ptr<platform::Layout> productLayout()
+{
+    if (MenuTileItem::productLayout() == Place::product_content_default) {
+        auto waterfall = std::make_shared<platform::WaterfallLayout>();
+        waterfall->setGap(GAP);
+        waterfall->setPadding(GAP);
+        return waterfall;
+    }
+    return common::VerticalLayoutBuilder()
+        .setGap(GAP)
+        .setPadding(GAP)
+        .setVariableItemDimensions(true)
+        .build();
+}
+
+} // namespace
+
+MenuScreen::MenuScreen() : mAddToCart(new AddToCart(mPopups, true, this))
+{
+    setStyleName(AppTheme::STYLE_SCREEN_SHADOW);
+}
+
+void MenuScreen::initialize()
+{
+    BaseScreen::initialize();
+    enableAppbarButtons({Operations::BACK, Operations::MENU, Operations::CART});
+    setLayout(std::make_shared<platform::AnchorLayout>());
+    setVerticalScrollPolicy(platform::ScrollPolicy::Off);
+
+    mList = new platform::List;
+    mList->setHorizontalScrollPolicy(platform::ScrollPolicy::Off);
+    mList->setHasElasticEdges(false);
+    mList->setClipContent(false);
+    mList->setSelectable(false);
+    mList->setDecelerationRate(Constants::SCROLL_DECELERATION_RATE);
+    mList->setFactoryIDFunction([](const QVariant& item, int) { return item.value<MenuTileItem>().type; });
+    mList->setItemRendererFactory(MenuTileItem::TYPE_SECTION, [] { return new MenuCategoryRenderer; });
+    mList->setItemRendererFactory("renderer1", [] { return new MenuProductRenderer1; });
+    mList->setItemRendererFactory("renderer2", [] { return new MenuProductRenderer2; });
+    mList->setItemRendererFactory("renderer4", [] { return new MenuProductRenderer4; });
+    mList->setItemRendererFactory("renderer1complicated", [] { return new MenuProductComplicatedRenderer1; });
+    mList->setItemRendererFactory("renderer2complicated", [] { return new MenuProductComplicatedRenderer2; });
+    mList->setItemRendererFactory("renderer4complicated", [] { return new MenuProductComplicatedRenderer4; });
+    mList->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).build());
+    mList->addEventListener(common::CustomEvent::EVENT, this, &MenuScreen::list_eventHandler);
+    mList->addEventListener(platform::Event::TRIGGERED, this, &MenuScreen::list_triggeredHandler);
+    addChild(mList);
+
+    _isBuilt = true;
+    commitData();
+}
+
+void MenuScreen::commitData()
+{
+    double scrollPosition = 0;
+    if (restoredProperties() && _data.isNull()) {
+        _data = restoredProperties()->value(DATA);
+        scrollPosition = restoredProperties()->value(SCROLL_POSITION).toDouble();
+    }
+    if (_data.isNull())
+        return;
+    setTitle(common::LocaleManager::translateOrKeep(sectionOf(_data).second));
+    if (!_isBuilt)
+        return;
+    cart_eventHandler();
+    buildLevel(scrollPosition);
+}
+
+void MenuScreen::buildLevel(double scrollPosition)
+{
+    _arr = MenuLevel::of(sectionOf(_data).first);
+    if (_arr.isEmpty()) {
+        showEmpty();
+        return;
+    }
+    mList->setVisible(true);
+    mList->setIncludeInLayout(true);
+    if (!_arr.categories.isEmpty()) {
+        mList->setLayout(common::FlowLayoutBuilder().setGap(GAP).setPadding(GAP).build());
+    } else {
+        mList->setLayout(productLayout());
+    }
+    mList->setDataProvider(std::make_shared<platform::ListCollection>(MenuLevel::tiles(_arr)));
+    mList->validate();
+    mList->setVerticalScrollPosition(scrollPosition);
+    if (mEmpty) {
+        removeChild(mEmpty, true);
+        mEmpty = nullptr;
+    }
+}
+
+void MenuScreen::showEmpty()
+{
+    mList->setVisible(false);
+    mList->setIncludeInLayout(false);
+    mList->setDataProvider(std::make_shared<platform::ListCollection>());
+    if (mEmpty)
+        return;
+    mEmpty = new MenuScreenEmptyFragment;
+    mEmpty->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).build());
+    addChild(mEmpty);
+}
+
+void MenuScreen::cart_eventHandler()
+{
+    if (!_isBuilt || !isCartEnabled())
+        return;
+    const double total = Cart::totalPrice();
+    setPrice(total > 0 ? common::To::price(total) + common::LocaleManager::getTranslate(Place::currencyName())
+                       : QString());
+    if (mList->dataProvider())
+        mList->dataProvider()->updateAll();
+}
+
+platform::ScreenProperties MenuScreen::screenProperties() const
+{
+    return std::make_shared<QVariantMap>(
+        QVariantMap{{SCROLL_POSITION, mList ? mList->verticalScrollPosition() : 0.0}, {DATA, _data}});
+}
+
+void MenuScreen::list_eventHandler(platform::Event& event)
+{
+    const QVariantMap data = event.data().toMap();
+    const QString operation = data.value(QStringLiteral("operation")).toString();
+    if (operation != Operations::ADD && operation != Operations::REMOVE)
+        return;
+    const int index = data.value(QStringLiteral("item")).value<MenuTileItem>().index;
+    if (index < 0 || index >= _arr.products.size())
+        return;
+    mAddToCart->apply(_arr.products[index], operation);
+}
+
+void MenuScreen::list_triggeredHandler(platform::Event& event)
+{
+    const int type = _arr.categories.isEmpty() ? ProductObject::ELEMENT_TYPE : CategoryObject::ELEMENT_TYPE;
+    dispatchEventWith(common::CustomEvent::EVENT, false,
+                      QVariantMap{{QStringLiteral("screen"), Screens::MENU},
+                                  {QStringLiteral("operation"), Operations::OPEN},
+                                  {QStringLiteral("item"), event.data()},
+                                  {QStringLiteral("type"), type}});
+}
+
+} // namespace app

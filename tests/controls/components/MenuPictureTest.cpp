@@ -1,0 +1,70 @@
+#include "controls/components/MenuPicture.h"
+
+#include "../ShellScreenKit.h"
+#include "support/DemoServerFixture.h"
+#include "support/Wait.h"
+#include "theme/Assets.h"
+
+namespace {
+
+using app::MenuPicture;
+
+common::ImageModel at(const QString& source)
+{
+    common::ImageModel model;
+    model.source = source;
+    return model;
+}
+
+class MenuPictureTest : public DemoServerFixture
+{
+protected:
+    void SetUp() override
+    {
+        DemoServerFixture::SetUp();
+        server.files().setFolder(OVL_FIXTURES_DIR "/pictures");
+    }
+    void TearDown() override
+    {
+        platform::ImageLoader::textureCache().clear();
+        DemoServerFixture::TearDown();
+    }
+
+    MenuPicture* show(const QString& source)
+    {
+        auto* picture = kit.show(new MenuPicture);
+        picture->setSize(40, 40);
+        picture->setPicture(at(source));
+        return picture;
+    }
+
+    static bool showsDefault(const MenuPicture* picture)
+    {
+        return picture->sourceUrl().isEmpty() && picture->texture() == app::Assets::defaultTexture.texture();
+    }
+
+    ShellScreenKit kit;
+};
+
+TEST_F(MenuPictureTest, FailedAndRefusedPicturesShowTheDefaultOne)
+{
+    MenuPicture* loaded = show(server.fileUrl("dot.png"));
+    ASSERT_TRUE(testkit::waitUntil([&] { return loaded->isLoaded(); }));
+    EXPECT_FALSE(showsDefault(loaded));
+
+    MenuPicture* failed = show(server.fileUrl("missing.png"));
+    ASSERT_TRUE(testkit::waitUntil([&] { return failed->isLoaded(); }));
+    EXPECT_TRUE(showsDefault(failed));
+    failed->setPicture(at(server.fileUrl("missing.png")));
+    testkit::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(server.files().fetchCount("missing.png"), 1)
+        << "a refresh does not fetch a failed picture again";
+
+    for (const QString& address : QStringList{"file:///etc/hostname", "http://cdn.example/dot.png"}) {
+        SCOPED_TRACE(address.toStdString());
+        EXPECT_TRUE(showsDefault(show(address))) << "refused at once, never fetched";
+    }
+    EXPECT_FALSE(show(QString())->isLoaded()) << "no address, no picture";
+}
+
+} // namespace
