@@ -12,6 +12,7 @@
 #include "data/App.h"
 #include "data/Cart.h"
 #include "data/User.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/toolkit/Drawers.h"
 #include "theme/AppJson.h"
 #include "theme/Assets.h"
@@ -23,6 +24,8 @@
 namespace app {
 
 using common::Device;
+using platform::Permission;
+using platform::PermissionStatus;
 using platform::ScreenTransition;
 
 namespace {
@@ -77,21 +80,26 @@ Main::~Main()
 
 void Main::log(const QString&, const QString&) {}
 
-void Main::init()
+void Main::init(bool check)
 {
     App::init(STATE_FILE);
     App::readFromStorage();
 
-    MainDispatcher::init(common::CustomEvent::EVENT, [this](const common::CustomEvent& event) {
-        mRouter.this_eventHandler(event.data());
-    });
+    // Once: a second set-up after the permission question would have each bus event handled twice.
+    if (!mBusHeard) {
+        mBusHeard = true;
+        MainDispatcher::init(common::CustomEvent::EVENT, [this](const common::CustomEvent& event) {
+            mRouter.this_eventHandler(event.data());
+        });
+    }
 
     common::ApiManager::init(mAddresses.api, mAddresses.reachability);
     common::ApiManager::setCallbackListener(
         [this](const common::ApiEvent& event) { mAnswers.api_eventHandler(event); });
 
-    if (Device::isMobile())
-        setUpPhone();
+    // Nothing is sent and no device description is made before the phone's step is over.
+    if (Device::isMobile() && !setUpPhone(check))
+        return;
 
     User::setInstallReferrerParams({{"utm_campaign", "invitation"}, {"utm_content", ""}});
     User::setIsAuthed(!User::auth().token.isEmpty() && !User::login().login.isEmpty() &&
@@ -117,11 +125,25 @@ void Main::init()
     ApiRequests::getStartNotifications();
 }
 
-void Main::setUpPhone()
+bool Main::setUpPhone(bool check)
 {
+    if (!mPermission)
+        mPermission = platform::DeviceServices::createPermissionChecker();
+    if (check) {
+        if (mPermission->check(Permission::PhoneState) != PermissionStatus::Granted) {
+            // The set-up runs again once the guest has answered, without asking again.
+            mPermission->request(Permission::PhoneState, [this](bool granted) {
+                Device::setGrantedReadPhoneState(granted);
+                init(false);
+            });
+            return false;
+        }
+        Device::setGrantedReadPhoneState(true);
+    }
     mPushNotificationsHelper = std::make_unique<PushNotificationsHelper>(
         this, PushNotificationsHelper::Requests{&ApiRequests::registerPushToken, &ApiRequests::getDetails,
                                                 &ApiRequests::getLoyaltyDetails});
+    return true;
 }
 
 QString Main::activeScreenId() const

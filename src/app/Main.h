@@ -13,6 +13,7 @@
 #include "app/startup/ServerAddresses.h"
 #include "app/startup/StartupSequence.h"
 #include "common/controls/ClBusyLoader.h"
+#include "platform/device/PermissionChecker.h"
 #include "platform/engine/DisplayObject.h"
 #include "platform/toolkit/Drawers.h"
 #include "utils/pushnotifications/ILogger.h"
@@ -44,10 +45,12 @@ public:
 
     void log(const QString& tag, const QString& message) override;
 
-    // The set-up: state file, event bus, request layer, push, built-in texts, the screen
-    // registry, the drawers, the built-in theme and the busy box; then the loading screen and
-    // the first two requests.
-    void init();
+    // The set-up: state file, event bus, request layer, on a phone the phone-state
+    // permission, push and the status bar, built-in texts, the screen registry, the drawers,
+    // the built-in theme and the busy box; then the loading screen and the first two requests.
+    // While the permission question is open it stops before anything is sent or shown, and
+    // runs again, with check false, once the guest has answered.
+    void init(bool check = true);
 
     // The active screen's id; "" while there is none.
     QString activeScreenId() const;
@@ -66,7 +69,8 @@ public:
     Dispatch& dispatch() { return mDispatch; }
 
 private:
-    void setUpPhone();
+    // The phone's permission, push and status bar; false while the permission question is open.
+    bool setUpPhone(bool check);
 
     ServerAddresses mAddresses;
     common::ClStackScreenNavigator* mNavigator;
@@ -83,7 +87,9 @@ private:
     HolderAnswers mHolderAnswers;
     StartupOperations mStartupOperations;
     Dispatch mDispatch;
+    std::unique_ptr<platform::PermissionChecker> mPermission;
     std::unique_ptr<PushNotificationsHelper> mPushNotificationsHelper;
+    bool mBusHeard = false;
 };
 
 } // namespace app

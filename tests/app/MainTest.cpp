@@ -1,10 +1,14 @@
 #include "ShellFixture.h"
 
 #include "ZipPack.h"
+#include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "common/controls/popups/AlertPopup.h"
+#include "common/events/CustomEvent.h"
 #include "common/theme/ThemeLoader.h"
 #include "common/utils/CacheDirectory.h"
+#include "common/utils/Device.h"
+#include "common/utils/crypto/SHA.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/popups/UpdateBlockerPopup.h"
 #include "controls/screens/LanguageScreen.h"
@@ -13,14 +17,19 @@
 #include "data/App.h"
 #include "data/Place.h"
 #include "data/User.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/DeviceProfile.h"
+#include "platform/device/SimulatedPermissionChecker.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/ButtonGroup.h"
 #include "platform/toolkit/Check.h"
 #include "platform/toolkit/Label.h"
+#include "support/HeldPermissionQuestion.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "theme/AppTheme.h"
 #include "utils/FileManager.h"
+#include "utils/MainDispatcher.h"
 #include "values/Screens.h"
 #include "values/States.h"
 
@@ -28,12 +37,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QSysInfo>
 #include <QTest>
 #include <QUrl>
 
 namespace {
 
 using app::Screens;
+using platform::DeviceProfile;
+using platform::Permission;
+using platform::PermissionStatus;
+using platform::SimulatedPermissionChecker;
 
 // Holder 11's objects, with an account whose newest app version is 1.2.0.
 QJsonObject holderWithNewerApp(int period, const QString& files)
@@ -312,6 +327,143 @@ TEST_F(MainStartupFaultTest, AnAccountIdThatIsNoFolderNameWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(root.filePath("../escape")));
     EXPECT_FALSE(QFileInfo::exists(root.filePath("test.escape/escape")));
     EXPECT_EQ(activeScreen<app::LoadScreen>()->currentState(), app::States::STATE_REPEAT);
+}
+
+} // namespace
+
+namespace {
+
+// The one start under each device: the phone-only steps run only on the phones.
+class MainDeviceTest : public MainTest
+{
+protected:
+    // The device description that went with the call.
+    static QJsonObject clientInfo(const demo::LoggedRequest& call)
+    {
+        return QJsonDocument::fromJson(call.data.value("clientInfo").toString().toUtf8()).object();
+    }
+
+    // The hashed id a phone of the profile sends, from its telephony or its platform id.
+    static QString phoneId(DeviceProfile::Kind kind, bool telephony)
+    {
+        DeviceProfile::set(kind);
+        const platform::DeviceInfo info = platform::DeviceInfo::current();
+        return common::SHA::getSHA256(QStringLiteral("test.one") +
+                                      (telephony ? info.telephonyId : info.systemId));
+    }
+};
+
+TEST_F(MainDeviceTest, EachDeviceSendsItsOwnRecordAndOnlyAPhoneAsksAndRegisters)
+{
+    using Kind = DeviceProfile::Kind;
+    const struct
+    {
+        const char* name;
+        Kind kind;
+        PermissionStatus phoneState; // before the start
+        bool guestGrants;
+        int questions;
+        QString os;
+        QString deviceId;
+    } rows[] = {
+        {"desktop", Kind::Desktop, PermissionStatus::NotDetermined, false, 0, QSysInfo::productType(),
+         "DeveloperSystemDevice"},
+        {"android, granted before", Kind::Android, PermissionStatus::Granted, false, 0, "Android",
+         phoneId(Kind::Android, true)},
+        {"android, asked and granted", Kind::Android, PermissionStatus::NotDetermined, true, 1, "Android",
+         phoneId(Kind::Android, true)},
+        {"android, asked and refused", Kind::Android, PermissionStatus::Denied, false, 1, "Android",
+         phoneId(Kind::Android, false)},
+        {"ios, granted before", Kind::Ios, PermissionStatus::Granted, false, 0, "iOS",
+         phoneId(Kind::Ios, true)},
+        {"ios, asked and refused", Kind::Ios, PermissionStatus::NotDetermined, false, 1, "iOS",
+         phoneId(Kind::Ios, false)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        stop();
+        QFile::remove(stateFilePath());
+        server.log().clear();
+        SimulatedPermissionChecker::resetSystem();
+        SimulatedPermissionChecker::setSystemStatus(Permission::PhoneState, row.phoneState);
+        SimulatedPermissionChecker::setGuestAnswer(Permission::PhoneState, row.guestGrants);
+        DeviceProfile::set(row.kind);
+        const bool phone = row.kind != Kind::Desktop;
+
+        start("test.one");
+        ASSERT_TRUE(waitForScreen(Screens::MAIN));
+        if (phone) {
+            ASSERT_TRUE(
+                testkit::waitUntil([this] { return calls().contains("NotificationController/Register"); }));
+        }
+
+        EXPECT_EQ(SimulatedPermissionChecker::requestsShown(Permission::PhoneState), row.questions);
+        EXPECT_EQ(shown.count(Screens::LOAD), 1);
+        EXPECT_EQ(calls().mid(0, 2),
+                  (QStringList{"OwnerController/GetObjects", "NotificationService/GetNotifications"}));
+        EXPECT_EQ(calls().count("OwnerController/GetObjects"), 1);
+        EXPECT_EQ(calls().count("NotificationController/Register"), phone ? 1 : 0);
+
+        const QJsonObject device = clientInfo(server.log().at(0));
+        EXPECT_EQ(device.value("deviceId"), row.deviceId);
+        EXPECT_EQ(device.value("os"), row.os);
+        EXPECT_EQ(stateFile().value("device").toObject(), device);
+        if (phone) {
+            const QJsonObject registration =
+                server.log().of("NotificationController", "Register").first().data;
+            EXPECT_EQ(registration.value("nStatus"), 1);
+            EXPECT_EQ(stateFile().value("gcmToken"), registration.value("nToken"));
+            EXPECT_EQ(clientInfo(server.log().of("NotificationController", "Register").first()), device);
+        }
+    }
+}
+
+TEST_F(MainDeviceTest, NothingIsSentOrShownWhileThePhoneStateQuestionIsOpen)
+{
+    testkit::HeldPermissionQuestion::install(Permission::PhoneState);
+    DeviceProfile::set(DeviceProfile::Kind::Android);
+    start("test.one");
+    ASSERT_EQ(testkit::HeldPermissionQuestion::openCount(), 1);
+
+    // The guest takes the time to answer, and the app goes away and comes back meanwhile.
+    const int probes = server.probeCount();
+    main->this_deactivateHandler();
+    main->this_activateHandler();
+    ASSERT_TRUE(testkit::waitUntil([&] { return server.probeCount() > probes; }));
+    QTest::qWait(200);
+    EXPECT_TRUE(calls().isEmpty()) << calls().join(", ").toStdString();
+    EXPECT_EQ(main->activeScreenId(), "");
+    EXPECT_TRUE(shown.isEmpty());
+
+    ASSERT_TRUE(testkit::HeldPermissionQuestion::answer(true));
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    ASSERT_TRUE(testkit::waitUntil([this] { return calls().contains("NotificationController/Register"); }));
+    EXPECT_EQ(calls().mid(0, 2),
+              (QStringList{"OwnerController/GetObjects", "NotificationService/GetNotifications"}));
+    EXPECT_EQ(testkit::HeldPermissionQuestion::openCount(), 0) << "the second set-up asks nothing";
+    EXPECT_EQ(shown.count(Screens::LOAD), 1);
+}
+
+TEST_F(MainDeviceTest, TheSecondSetUpHearsTheBusOnce)
+{
+    SimulatedPermissionChecker::setSystemStatus(Permission::PhoneState, PermissionStatus::NotDetermined);
+    DeviceProfile::set(DeviceProfile::Kind::Android);
+    start("test.one");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    ASSERT_EQ(SimulatedPermissionChecker::requestsShown(Permission::PhoneState), 1);
+
+    QStringList reviewed;
+    app::PopupFactories::add(Screens::POPUP_ORDER_REVIEW, [&reviewed](const QVariant& orderId) {
+        reviewed.append(orderId.toString());
+        return nullptr;
+    });
+    app::MainDispatcher::dispatchEventWith(
+        common::CustomEvent::EVENT, false,
+        {{"screen", Screens::POPUP_ORDER_REVIEW},
+         {"operation", "add"},
+         {"pmd", QVariantMap{{"documentType", 8}, {"params", "review_123"}}}});
+    app::PopupFactories::reset();
+    EXPECT_EQ(reviewed, QStringList{"123"});
 }
 
 } // namespace

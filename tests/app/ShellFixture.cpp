@@ -11,8 +11,10 @@
 #include "controls/screens/PlacesScreen.h"
 #include "data/App.h"
 #include "platform/device/DeviceProfile.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/MemoryCredentialStore.h"
+#include "platform/device/SimulatedPermissionChecker.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Check.h"
 #include "platform/toolkit/StackScreenNavigator.h"
@@ -71,6 +73,8 @@ void ShellFixture::TearDown()
     common::CacheDirectory::setRoot(QString());
     platform::LinkOpener::reset();
     platform::DeviceProfile::reset();
+    platform::DeviceServices::reset();
+    platform::SimulatedPermissionChecker::resetSystem();
 }
 
 void ShellFixture::start(const QString& edition, const QString& appVersion)

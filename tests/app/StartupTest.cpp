@@ -2,6 +2,7 @@
 
 #include "ShellFixture.h"
 #include "common/utils/Device.h"
+#include "support/HeldPermissionQuestion.h"
 #include "support/Wait.h"
 #include "values/Screens.h"
 
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -113,6 +115,22 @@ TEST_F(StartupTest, TheOptionChoosesTheDeviceElseTheSettings)
         EXPECT_EQ(common::Device::isIos(), *row.expected == Kind::Ios);
         EXPECT_EQ(common::Device::isAndroid(), *row.expected == Kind::Android);
     }
+}
+
+TEST_F(StartupTest, TheSplashStaysWhileThePhoneStateQuestionIsOpen)
+{
+    testkit::HeldPermissionQuestion::install(platform::Permission::PhoneState);
+    Startup startup(options({"--device", "android"}));
+    ASSERT_TRUE(startup.start(nullptr));
+    ASSERT_TRUE(testkit::waitUntil([&] { return testkit::HeldPermissionQuestion::openCount() == 1; }, 2000));
+
+    QTest::qWait(3 * Startup::SPLASH_CHECK_MS);
+    EXPECT_TRUE(startup.isSplashShown());
+    EXPECT_EQ(startup.main()->activeScreenId(), "");
+
+    ASSERT_TRUE(testkit::HeldPermissionQuestion::answer(false));
+    EXPECT_EQ(startup.main()->activeScreenId(), app::Screens::LOAD);
+    EXPECT_TRUE(testkit::waitUntil([&] { return !startup.isSplashShown(); }, 2000));
 }
 
 } // namespace
