@@ -6,6 +6,7 @@
 #include "common/controls/ClStackScreenNavigator.h"
 #include "common/utils/Device.h"
 #include "common/utils/ImageScaler.h"
+#include "platform/engine/FrameClock.h"
 #include "theme/Assets.h"
 #include "values/Deployment.h"
 
@@ -106,16 +107,19 @@ void Startup::checkSplash()
 
 void Startup::applicationStateChanged(Qt::ApplicationState state)
 {
-    // Suspended and hidden are a phone's background; a desktop window that only lost the focus
-    // stays in front.
-    const bool background = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
+    const bool background = state != Qt::ApplicationActive;
     if (background == mInBackground)
         return;
     mInBackground = background;
-    if (background)
+    platform::FrameClock& clock = platform::FrameClock::instance();
+    if (background) {
+        clock.setFrameRate(BACKGROUND_FRAME_RATE);
         mMain->this_deactivateHandler();
-    else
+    } else {
+        if (clock.frameRate() == BACKGROUND_FRAME_RATE)
+            clock.setFrameRate(platform::FrameClock::FRAME_RATE);
         mMain->this_activateHandler();
+    }
 }
 
 } // namespace app

@@ -19,13 +19,16 @@ class ScreenSnapshots;
 
 // The native entry: a phone-sized window with the stage, the main controller started on it
 // 100 ms later under a splash picture that stays until a first screen is active, and the
-// app's moves between foreground and background handed to the controller.
+// app's moves between foreground and background: the frame clock slows to 4 frames a second
+// while the window is not the active one, and the controller hears both moves.
 class Startup : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int ENGINE_START_MS = 100;
     static constexpr int SPLASH_CHECK_MS = 200;
+    // The frame clock's rate while the app is in the background.
+    static constexpr int BACKGROUND_FRAME_RATE = 4;
 
     explicit Startup(const StartupOptions& options);
     ~Startup() override;

@@ -2,12 +2,15 @@
 
 #include "ShellFixture.h"
 #include "common/utils/Device.h"
+#include "platform/engine/Animatable.h"
+#include "platform/engine/FrameClock.h"
 #include "support/HeldPermissionQuestion.h"
 #include "support/Wait.h"
 #include "values/Screens.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,9 +27,11 @@ class StartupTest : public ShellFixture
 protected:
     StartupOptions options(const QStringList& arguments)
     {
-        const QStringList all = QStringList{"ovenlark", "--settings", OVL_FIXTURES_DIR "/app/deployment.json",
-                                            "--api-url", server.apiUrl()} +
-                                arguments;
+        const QStringList all =
+            QStringList{"ovenlark",      "--settings",    OVL_FIXTURES_DIR "/app/deployment.json",
+                        "--api-url",     server.apiUrl(), "--reachability-url",
+                        server.pingUrl()} +
+            arguments;
         QString problem;
         std::optional<StartupOptions> parsed = StartupOptions::parse(all, &problem);
         EXPECT_TRUE(parsed) << problem.toStdString();
@@ -131,6 +136,53 @@ TEST_F(StartupTest, TheSplashStaysWhileThePhoneStateQuestionIsOpen)
     ASSERT_TRUE(testkit::HeldPermissionQuestion::answer(false));
     EXPECT_EQ(startup.main()->activeScreenId(), app::Screens::LOAD);
     EXPECT_TRUE(testkit::waitUntil([&] { return !startup.isSplashShown(); }, 2000));
+}
+
+// Counts the frame clock's steps and keeps their lengths.
+class StepRecorder : public platform::Animatable
+{
+public:
+    using Animatable::Animatable;
+    QList<double> steps;
+
+protected:
+    void advanceTime(double seconds) override { steps.append(seconds); }
+};
+
+TEST_F(StartupTest, TheBackgroundSlowsTheFrameClockAndTheForegroundTestsAgainAndRenewsPush)
+{
+    for (const QString device : {"desktop", "android"}) {
+        SCOPED_TRACE(device.toStdString());
+        Startup startup(options({"--device", device}));
+        ASSERT_TRUE(startup.start(nullptr));
+        ASSERT_TRUE(testkit::waitUntil([&] { return startup.main() != nullptr; }, 2000));
+        ASSERT_TRUE(testkit::waitUntil([&] { return startup.main()->activeScreenId() == app::Screens::MAIN; },
+                                       WAIT_MS));
+        const bool phone = device == "android";
+        ASSERT_TRUE(testkit::waitUntil(
+            [&] { return calls().count("NotificationController/Register") == (phone ? 1 : 0); }));
+        auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        platform::FrameClock& clock = platform::FrameClock::instance();
+
+        emit application->applicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(clock.frameRate(), Startup::BACKGROUND_FRAME_RATE);
+        EXPECT_FALSE(clock.isPaused());
+        QObject owner;
+        auto recorder = std::make_shared<StepRecorder>(&owner);
+        clock.add(recorder);
+        ASSERT_TRUE(testkit::waitUntil([&] { return recorder->steps.size() >= 2; }, 4000));
+        for (double step : recorder->steps)
+            EXPECT_GE(step, 0.2) << "a step of the slow clock";
+
+        const int probes = server.probeCount();
+        emit application->applicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(clock.frameRate(), platform::FrameClock::FRAME_RATE);
+        EXPECT_TRUE(testkit::waitUntil([&] { return server.probeCount() > probes; }));
+        EXPECT_TRUE(testkit::waitUntil(
+            [&] { return calls().count("NotificationController/Register") == (phone ? 2 : 0); }));
+        recorder->cancel();
+        server.log().clear();
+    }
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 
 #include "platform/engine/Animatable.h"
 
-#include <QGuiApplication>
+#include <algorithm>
 
 namespace platform {
 
 namespace {
-// A long stall (debugger, suspended process) must not jump animations to their ends at once.
+// A long stall (debugger, suspended process) must not jump animations to their ends at once;
+// the steps of a slow clock are no stall.
 constexpr double LONGEST_STEP = 0.25;
 } // namespace
 
@@ -22,13 +23,6 @@ FrameClock::FrameClock()
     mTimer.setTimerType(Qt::PreciseTimer);
     mTimer.setInterval(1000 / FRAME_RATE);
     connect(&mTimer, &QTimer::timeout, this, &FrameClock::tick);
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            // Suspended and hidden are the background of a phone; a desktop window that only lost
-            // the focus (inactive) keeps animating.
-            setPaused(state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden);
-        });
-    }
 }
 
 AnimationHandle FrameClock::add(std::shared_ptr<Animatable> animatable)
@@ -67,6 +61,12 @@ void FrameClock::advance(double seconds)
     updateTimer();
 }
 
+void FrameClock::setFrameRate(int framesPerSecond)
+{
+    mFrameRate = framesPerSecond;
+    mTimer.setInterval(1000 / mFrameRate);
+}
+
 void FrameClock::setPaused(bool paused)
 {
     mPaused = paused;
@@ -89,7 +89,8 @@ void FrameClock::clear()
 
 void FrameClock::tick()
 {
-    const double seconds = std::min(mSinceTick.restart() / 1000.0, LONGEST_STEP);
+    const double longest = std::max(LONGEST_STEP, 2.0 / mFrameRate);
+    const double seconds = std::min(mSinceTick.restart() / 1000.0, longest);
     advance(seconds);
 }
 

@@ -13,9 +13,9 @@ namespace platform {
 
 class Animatable;
 
-// The one clock of the display engine: 60 frames a second, advancing every tween, delayed call
-// and playing clip. It stops while the app is in the background and runs again when it comes
-// back. Tests drive it by hand: setDrivenByHand(true), then advance(seconds).
+// The one clock of the display engine: 60 frames a second unless told otherwise (the app in the
+// background runs it slower), advancing every tween, delayed call and playing clip. Tests drive
+// it by hand: setDrivenByHand(true), then advance(seconds).
 class FrameClock : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,9 @@ public:
     // One step of the clock. Animatables added during the step start with the next one.
     void advance(double seconds);
 
+    int frameRate() const { return mFrameRate; }
+    void setFrameRate(int framesPerSecond);
+
     bool isPaused() const { return mPaused; }
     void setPaused(bool paused);
     bool isDrivenByHand() const { return mDrivenByHand; }
@@ -48,6 +51,7 @@ private:
     std::vector<std::shared_ptr<Animatable>> mAnimatables;
     QTimer mTimer;
     QElapsedTimer mSinceTick;
+    int mFrameRate = FRAME_RATE;
     bool mPaused = false;
     bool mDrivenByHand = false;
 };

@@ -1,5 +1,4 @@
 #include "platform/engine/StageView.h"
-#include "platform/engine/FrameClock.h"
 #include "platform/engine/KeyboardEvent.h"
 #include "platform/engine/Stage.h"
 
@@ -39,18 +38,4 @@ TEST(StageView, KeysReachTheStage)
         QApplication::sendEvent(&screen.view(), &press);
     }
     EXPECT_EQ(keys, (QList<int>{Qt::Key_Escape, Qt::Key_Back, Qt::Key_F10}));
-}
-
-TEST(StageView, FrameClockStopsInTheBackgroundAndGoesOnAfter)
-{
-    FrameClock& clock = FrameClock::instance();
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    emit application->applicationStateChanged(Qt::ApplicationSuspended);
-    EXPECT_TRUE(clock.isPaused());
-    emit application->applicationStateChanged(Qt::ApplicationInactive);
-    EXPECT_FALSE(clock.isPaused()) << "a window without focus keeps animating";
-    emit application->applicationStateChanged(Qt::ApplicationHidden);
-    EXPECT_TRUE(clock.isPaused());
-    emit application->applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_FALSE(clock.isPaused());
 }
