@@ -5,6 +5,7 @@
 #include "data/Place.h"
 #include "models/CategoryObject.h"
 #include "models/ProductObject.h"
+#include "models/VariantName.h"
 #include "values/Patterns.h"
 
 #include <cmath>
@@ -23,11 +24,7 @@ double orZero(double value)
 // The name before the grouping splitter, when grouping by name is on.
 QString groupName(const QString& name)
 {
-    const QString splitter = Place::multipleSplitter();
-    if (!Place::isEnabledMultiple() || splitter.isEmpty())
-        return name;
-    const qsizetype at = name.indexOf(splitter);
-    return at < 0 ? name : name.left(at);
+    return Place::isEnabledMultiple() ? VariantName::product(name) : name;
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
+#include "controls/popups/ModifiersPopup.h"
+#include "controls/popups/MultiplePopup.h"
 #include "controls/screens/BaseScreen.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"
 #include "controls/screens/MenuScreen.h"
 #include "controls/screens/PlacesScreen.h"
 #include "controls/screens/ThemeScreen.h"
+#include "data/Place.h"
 #include "theme/AppTheme.h"
 #include "values/Screens.h"
 
@@ -71,7 +74,21 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
 
 void ScreenRegistry::registerPopups()
 {
-    const QList<std::pair<QString, PopupFactories::Maker>> popups{};
+    const QList<std::pair<QString, PopupFactories::Maker>> popups{
+        {Screens::POPUP_MODIFIERS,
+         [](const QVariant& argument) -> platform::DisplayObject* {
+             const QVariantMap opened = argument.toMap();
+             const QString productId = opened.value(QStringLiteral("productId")).toString();
+             // A line needs a product of the menu.
+             if (Place::getProductById(productId).id.isEmpty())
+                 return nullptr;
+             return new ModifiersPopup(productId, opened.value(QStringLiteral("amount"), 1).toInt());
+         }},
+        {Screens::POPUP_MULTIPLE,
+         [](const QVariant& productId) -> platform::DisplayObject* {
+             return new MultiplePopup(productId.toString());
+         }},
+    };
     for (const auto& [id, maker] : popups)
         PopupFactories::add(id, maker);
 }

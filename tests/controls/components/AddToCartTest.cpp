@@ -104,7 +104,7 @@ TEST_F(AddToCartTest, OnlyTheModifierPopUpsFirstEventCounts)
     AddToCart level(popups, true);
     app::ModifierSelection selection;
     selection.productId = "104";
-    selection.modifiers = QJsonObject{{"o31", QJsonObject{{"id", "o31"}, {"amount", 2}, {"price", 30}}}};
+    selection.modifiers = QJsonObject{{"31", QJsonObject{{"id", "31"}, {"amount", 2}, {"price", 30}}}};
     selection.amount = 3;
     selection.price = 140;
 
@@ -116,16 +116,16 @@ TEST_F(AddToCartTest, OnlyTheModifierPopUpsFirstEventCounts)
     EXPECT_EQ(line.id, "104");
     EXPECT_EQ(line.price, 80) << "the product's own price, without its options";
     EXPECT_EQ(line.amount, 3);
-    EXPECT_EQ(line.modifiersId, "_o31:2;");
+    EXPECT_EQ(line.modifiersId, "_31:2;");
 
     // The same set again adds up; a close first ends the listening.
     press(level, "104");
     send(popups.modifiers.get(), selection.toEvent());
-    EXPECT_EQ(Cart::getAmountOf("104", "_o31:2;"), 6);
+    EXPECT_EQ(Cart::getAmountOf("104", "_31:2;"), 6);
     press(level, "104");
     send(popups.modifiers.get(), {{"operation", Operations::DESTROY}, {"screen", "modifiersPopup"}});
     send(popups.modifiers.get(), selection.toEvent());
-    EXPECT_EQ(Cart::getAmountOf("104", "_o31:2;"), 6);
+    EXPECT_EQ(Cart::getAmountOf("104", "_31:2;"), 6);
 }
 
 } // namespace
