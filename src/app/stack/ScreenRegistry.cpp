@@ -2,6 +2,7 @@
 
 #include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
+#include "controls/popups/ComplicatedProductPopup.h"
 #include "controls/popups/ModifiersPopup.h"
 #include "controls/popups/MultiplePopup.h"
 #include "controls/screens/BaseScreen.h"
@@ -83,6 +84,10 @@ void ScreenRegistry::registerPopups()
              if (Place::getProductById(productId).id.isEmpty())
                  return nullptr;
              return new ModifiersPopup(productId, opened.value(QStringLiteral("amount"), 1).toInt());
+         }},
+        {Screens::POPUP_COMPLICATED_PRODUCT,
+         [](const QVariant& product) -> platform::DisplayObject* {
+             return new ComplicatedProductPopup(product.value<ProductObject>());
          }},
         {Screens::POPUP_MULTIPLE,
          [](const QVariant& productId) -> platform::DisplayObject* {
