@@ -143,6 +143,7 @@ bool Main::setUpPhone(bool check)
     mPushNotificationsHelper = std::make_unique<PushNotificationsHelper>(
         this, PushNotificationsHelper::Requests{&ApiRequests::registerPushToken, &ApiRequests::getDetails,
                                                 &ApiRequests::getLoyaltyDetails});
+    LiveTheme::styleStatusBar();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "common/controls/ClStackScreenNavigator.h"
 #include "common/utils/Device.h"
 #include "common/utils/ImageScaler.h"
+#include "platform/device/StatusBar.h"
 #include "platform/engine/FrameClock.h"
 #include "theme/Assets.h"
 #include "values/Deployment.h"
@@ -38,7 +39,13 @@ bool Startup::start(QString* problem)
         return false;
     Deployment::applyApplication();
     mView.setWindowTitle(QStringLiteral("OvenLark"));
-    mView.resize(mOptions.size);
+    int above = 0;
+    if (Device::isMobile()) {
+        auto* bar = new platform::StatusBar(&mView, Device::isIos() ? platform::StatusBar::Kind::Ios
+                                                                    : platform::StatusBar::Kind::Android);
+        above = bar->spaceAbove();
+    }
+    mView.resize(mOptions.size + QSize(0, above));
     mView.show();
     mTimeoutId.start();
     if (mOptions.quitAfter > 0)

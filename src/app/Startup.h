@@ -17,7 +17,8 @@ class ChoicePilot;
 class Main;
 class ScreenSnapshots;
 
-// The native entry: a phone-sized window with the stage, the main controller started on it
+// The native entry: a phone-sized window with the stage (and a phone's status bar under a phone
+// profile), the main controller started on it
 // 100 ms later under a splash picture that stays until a first screen is active, and the
 // app's moves between foreground and background: the frame clock slows to 4 frames a second
 // while the window is not the active one, and the controller hears both moves.

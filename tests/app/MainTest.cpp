@@ -20,6 +20,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/DeviceProfile.h"
 #include "platform/device/SimulatedPermissionChecker.h"
+#include "platform/device/StatusBar.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/ButtonGroup.h"
 #include "platform/toolkit/Check.h"
@@ -464,6 +465,39 @@ TEST_F(MainDeviceTest, TheSecondSetUpHearsTheBusOnce)
          {"pmd", QVariantMap{{"documentType", 8}, {"params", "review_123"}}}});
     app::PopupFactories::reset();
     EXPECT_EQ(reviewed, QStringList{"123"});
+}
+
+TEST_F(MainDeviceTest, TheStatusBarTakesTheBuiltInColoursThenTheDownloadedThemes)
+{
+    using platform::StatusBar;
+    const struct
+    {
+        DeviceProfile::Kind kind;
+        StatusBar::Kind bar;
+    } rows[] = {{DeviceProfile::Kind::Android, StatusBar::Kind::Android},
+                {DeviceProfile::Kind::Ios, StatusBar::Kind::Ios}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(DeviceProfile::name(row.kind).toStdString());
+        stop();
+        DeviceProfile::set(row.kind);
+        StatusBar bar(&stage.view(), row.bar);
+        bar.setColor("#ffffff");
+        bar.setStyle(StatusBar::Style::Light, false);
+
+        start("test.one");
+        EXPECT_EQ(bar.color(), row.bar == StatusBar::Kind::Android ? QColor(Qt::black) : QColor(Qt::white));
+        EXPECT_EQ(bar.style(),
+                  row.bar == StatusBar::Kind::Ios ? StatusBar::Style::Default : StatusBar::Style::Light);
+
+        ASSERT_TRUE(waitForScreen(Screens::MAIN));
+        ASSERT_EQ(app::AppTheme::version(), 40);
+        if (row.bar == StatusBar::Kind::Android) {
+            EXPECT_EQ(bar.color(), QColor(0x00, 0x50, 0x05));
+        } else {
+            EXPECT_EQ(bar.style(), StatusBar::Style::Light);
+        }
+        stop();
+    }
 }
 
 } // namespace

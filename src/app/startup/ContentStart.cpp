@@ -2,6 +2,7 @@
 
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
+#include "app/startup/LiveTheme.h"
 #include "app/startup/LocationResults.h"
 #include "app/startup/RestoredChoices.h"
 #include "common/utils/AppVersion.h"
@@ -37,6 +38,7 @@ ContentStart::ContentStart(ScreenStack& screens, ShellAlerts& alerts, LocationRe
 
 void ContentStart::startContent()
 {
+    LiveTheme::styleStatusBar();
     showBackground();
     if (!User::startNotifications().isEmpty())
         mAlerts.listen(new StartNotifications(User::startNotifications()));

@@ -20,6 +20,11 @@ public:
 
     AppTheme* current() const { return mTheme.get(); }
 
+    // The phone's status bar in the colours of the colour table in force: "color_statusbar" on
+    // Android, on iOS the light style when "color_statusbar_font" is any colour but black.
+    // Nothing where there is no status bar to style.
+    static void styleStatusBar();
+
 private:
     void dropCurrent();
 

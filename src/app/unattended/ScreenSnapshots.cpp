@@ -1,6 +1,7 @@
 #include "app/unattended/ScreenSnapshots.h"
 
 #include "common/controls/ClStackScreenNavigator.h"
+#include "platform/device/StatusBar.h"
 #include "platform/engine/Stage.h"
 #include "platform/toolkit/ValidationQueue.h"
 
@@ -48,7 +49,11 @@ void ScreenSnapshots::takeLast()
 void ScreenSnapshots::write(const QString& name) const
 {
     platform::ValidationQueue::instance().validateAll();
-    if (!mStage->render().save(QDir(mDir).filePath(name)))
+    QImage picture = mStage->render();
+    // As the guest sees it: a phone's status bar belongs to the picture.
+    if (const platform::StatusBar* bar = platform::StatusBar::current())
+        picture = bar->frame(picture, mStage->scaleFactor());
+    if (!picture.save(QDir(mDir).filePath(name)))
         qWarning("Cannot write the snapshot %s into %s", qPrintable(name), qPrintable(mDir));
 }
 

@@ -29,6 +29,12 @@ void StageView::setStageFollowsView(bool follow)
     fitStage();
 }
 
+void StageView::reserveTop(int pixels)
+{
+    setViewportMargins(0, pixels, 0, 0);
+    fitStage();
+}
+
 void StageView::fitStage()
 {
     if (!mStage)

@@ -22,6 +22,9 @@ public:
     // True: the stage takes the view's size in points (a phone's full screen) instead of
     // keeping its own size and being scaled to fit.
     void setStageFollowsView(bool follow);
+    // Keeps that many pixels at the top of the window out of the stage's area (a phone's
+    // status bar above the app).
+    void reserveTop(int pixels);
 
 protected:
     bool viewportEvent(QEvent* event) override;
