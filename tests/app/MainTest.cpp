@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "PushSender.h"
 #include "ZipPack.h"
 #include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
@@ -18,7 +19,10 @@
 #include "data/Place.h"
 #include "data/User.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/DeviceOptions.h"
 #include "platform/device/DeviceProfile.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/LocalPushService.h"
 #include "platform/device/SimulatedPermissionChecker.h"
 #include "platform/device/StatusBar.h"
 #include "platform/toolkit/Button.h"
@@ -34,12 +38,14 @@
 #include "values/Screens.h"
 #include "values/States.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -498,6 +504,52 @@ TEST_F(MainDeviceTest, TheStatusBarTakesTheBuiltInColoursThenTheDownloadedThemes
         }
         stop();
     }
+}
+
+TEST_F(MainDeviceTest, APushLineShowsItsMessageAndAMalformedOneChangesNothing)
+{
+    QTemporaryDir folder;
+    const QString socket = folder.filePath("push");
+    platform::DeviceServices::setPushServiceFactory([socket] {
+        auto push = std::make_unique<platform::LocalPushService>();
+        EXPECT_TRUE(push->listen(socket));
+        return push;
+    });
+    DeviceProfile::set(DeviceProfile::Kind::Android);
+    start("test.one");
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    ASSERT_TRUE(testkit::waitUntil([this] { return calls().contains("NotificationController/Register"); }));
+    const qsizetype before = calls().size();
+
+    // One connection keeps the order: the broken line is read first.
+    ASSERT_TRUE(demo::PushSender::send(socket, "received foreground {\"documentType\": 256, \"params\"\n" +
+                                                   demo::PushSender::line(256, "7001")));
+    ASSERT_TRUE(testkit::waitUntil([this] { return alertTitles() == QStringList{"Your order"}; }));
+    EXPECT_EQ(calls().mid(before), QStringList{"NotificationController/GetDetails"});
+    EXPECT_EQ(server.log().last().data.value("notifications"),
+              QJsonArray({QJsonObject{{"id", "7001"}, {"documentType", 256}}}));
+
+    ASSERT_TRUE(demo::PushSender::send(socket, demo::PushSender::line(1024, "7002")));
+    ASSERT_TRUE(
+        testkit::waitUntil([this] { return calls().contains("NotificationController/GetLoyaltyDetails"); }));
+    EXPECT_EQ(server.log().last().data.value("notifications"), QJsonArray({"7002"}));
+}
+
+TEST_F(MainDeviceTest, ANotificationThatStartedTheAppShowsOverTheFirstContentScreen)
+{
+    QTemporaryDir folder;
+    QCommandLineParser parser;
+    platform::DeviceOptions::addTo(parser);
+    ASSERT_TRUE(parser.parse({"ovenlark", "--push-socket", folder.filePath("push"), "--push-opened",
+                              R"({"documentType": 256, "params": "7003"})"}));
+    ASSERT_EQ(platform::DeviceOptions::apply(parser), "");
+    DeviceProfile::set(DeviceProfile::Kind::Android);
+    start("test.one");
+
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    ASSERT_TRUE(testkit::waitUntil([this] { return alertTitles() == QStringList{"Your order"}; }));
+    EXPECT_EQ(server.log().of("NotificationController", "GetDetails").size(), 1);
+    EXPECT_EQ(main->activeScreenId(), Screens::MAIN);
 }
 
 } // namespace

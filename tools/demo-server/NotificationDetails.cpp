@@ -15,10 +15,12 @@ Answer NotificationDetails::details(const ApiCall& call)
     QJsonArray items;
     for (const QJsonValue asked : call.data.value("notifications").toArray()) {
         const QString id = asked["id"].toVariant().toString();
-        items.append(QJsonObject{{"id", asked["id"]},
-                                 {"documentType", asked["documentType"]},
-                                 {"title", "Message " + id},
-                                 {"text", "The text of message " + id}});
+        const bool orderStatus = asked["documentType"].toVariant().toInt() == ORDER_STATUS;
+        items.append(
+            QJsonObject{{"id", asked["id"]},
+                        {"documentType", asked["documentType"]},
+                        {"title", orderStatus ? "Your order" : "Message " + id},
+                        {"text", orderStatus ? "Your order is on its way." : "The text of message " + id}});
     }
     return Answer::reply("nfc_600", QJsonObject{{"items", items}});
 }

@@ -5,10 +5,12 @@
 namespace demo {
 
 // The details of the push messages a guest received ("NotificationController"): a message
-// for each asked one, of the kind it was sent as, and points messages of 50 points.
+// for each asked one, of the kind it was sent as (an order status tells that the order is on
+// its way), and points messages of 50 points.
 class NotificationDetails
 {
 public:
+    static constexpr int ORDER_STATUS = 256;
     static constexpr int BONUS = 1024;
     static constexpr int BONUS_POINTS = 50;
 

@@ -46,8 +46,8 @@ void DeviceOptions::addTo(QCommandLineParser& parser)
         {NMEA_FILE, QStringLiteral("Replay positions from a recorded NMEA file."), QStringLiteral("file")},
         {SCAN_PICTURE, QStringLiteral("Let the code scanner's camera show a picture."),
          QStringLiteral("file")},
-        {PUSH_SOCKET,
-         QStringLiteral("Take push notifications from %1.").arg(LocalPushService::defaultSocketPath())},
+        {PUSH_SOCKET, QStringLiteral("Take push notifications from an owner-only socket made there."),
+         QStringLiteral("path")},
         {PUSH_OPENED, QStringLiteral("Start as if this push notification was opened."),
          QStringLiteral("payload")},
         {DENY_PERMISSION,
@@ -79,18 +79,18 @@ QString DeviceOptions::apply(const QCommandLineParser& parser)
             return std::make_unique<CodeScanner>(std::make_unique<PictureFrameSource>(pictures));
         });
     if (parser.isSet(PUSH_SOCKET))
-        DeviceServices::setPushServiceFactory([opened = parser.value(PUSH_OPENED)] {
-            auto service = std::make_unique<LocalPushService>();
-            if (!service->listen())
-                qWarning("push socket %s is in use or cannot be made",
-                         qPrintable(LocalPushService::defaultSocketPath()));
-            if (!opened.isEmpty())
-                // Once the app has connected to the new service.
-                QTimer::singleShot(0, service.get(), [service = service.get(), opened] {
-                    service->deliver(LocalPushService::Delivery::Opened, opened, false);
-                });
-            return service;
-        });
+        DeviceServices::setPushServiceFactory(
+            [path = parser.value(PUSH_SOCKET), opened = parser.value(PUSH_OPENED)] {
+                auto service = std::make_unique<LocalPushService>();
+                if (!service->listen(path))
+                    qWarning("push socket %s is in use or cannot be made", qPrintable(path));
+                if (!opened.isEmpty())
+                    // Once the app has connected to the new service.
+                    QTimer::singleShot(0, service.get(), [service = service.get(), opened] {
+                        service->deliver(LocalPushService::Delivery::Opened, opened, false);
+                    });
+                return service;
+            });
     for (const QString& name : parser.values(DENY_PERMISSION)) {
         SimulatedPermissionChecker::setSystemStatus(PERMISSIONS.value(name), PermissionStatus::Denied);
         SimulatedPermissionChecker::setGuestAnswer(PERMISSIONS.value(name), false);

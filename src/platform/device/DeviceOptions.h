@@ -15,7 +15,8 @@ namespace platform {
 //   --device <name>              desktop, android or ios (DeviceProfile)
 //   --nmea-file <file>           positions replayed from a recorded NMEA file
 //   --scan-picture <file>        the scanner's camera shows these pictures (repeatable)
-//   --push-socket                a push service fed from the local socket (LocalPushService)
+//   --push-socket <path>         push notifications from the owner-only socket made there
+//                                (LocalPushService)
 //   --push-opened <payload>      with it, the app was started by opening this notification
 //   --deny-permission <name>     the system refuses "location", "camera", "notifications" or
 //                                "phone-state"

@@ -1,9 +1,9 @@
 #include "platform/device/LocalPushService.h"
 
-#include <QDir>
+#include "platform/device/PushLine.h"
+
 #include <QGuiApplication>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
 
@@ -72,29 +72,15 @@ void LocalPushService::deliver(Delivery delivery, const QString& payload, std::o
         emit notificationOpened(payload, inFront);
 }
 
-bool LocalPushService::deliverLine(const QByteArray& line)
+bool LocalPushService::deliverLine(QByteArrayView line)
 {
-    QString rest = QString::fromUtf8(line).trimmed();
-    const auto takeWord = [&rest] {
-        const qsizetype space = rest.indexOf(u' ');
-        const QString word = space < 0 ? rest : rest.left(space);
-        rest = space < 0 ? QString() : rest.mid(space + 1).trimmed();
-        return word;
-    };
-    const QString kind = takeWord();
-    if (kind != u"received" && kind != u"opened")
+    const std::optional<PushLine> push = PushLine::read(line);
+    if (!push) {
+        qWarning("push socket: dropped a line that is no notification");
         return false;
-    std::optional<bool> foreground;
-    if (rest.startsWith(QStringLiteral("foreground ")) || rest.startsWith(QStringLiteral("background ")))
-        foreground = takeWord() == u"foreground";
-    deliver(kind == u"received" ? Delivery::Received : Delivery::Opened, rest, foreground);
+    }
+    deliver(push->opened ? Delivery::Opened : Delivery::Received, push->payload, push->foreground);
     return true;
-}
-
-QString LocalPushService::defaultSocketPath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-        .filePath(QStringLiteral("ovenlark-push"));
 }
 
 bool LocalPushService::listen(const QString& socketPath)

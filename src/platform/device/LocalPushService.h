@@ -11,13 +11,10 @@
 namespace platform {
 
 // A push service for development and tests on a desktop, which has none of its own.
-// Notifications come from the start-up option or from a local socket in the user's runtime
-// folder that only the user may open, never from the network. Each line on the socket is
-// one notification: "received" or "opened", optionally "foreground" or "background" (else
-// the app's own state), then the payload:
-//     opened {"documentType": 8, "params": "review_123"}
-// Authorisation follows the simulated permission store; registration gives a token made
-// on this machine.
+// Notifications come from the start-up option or from a local socket that only the user may
+// open, never from the network; each line on the socket is one notification (PushLine), and a
+// line of another form is dropped. Authorisation follows the simulated permission store;
+// registration gives a token made on this machine.
 class LocalPushService : public PushService
 {
     Q_OBJECT
@@ -54,13 +51,11 @@ public:
     // app's own state decides.
     void deliver(Delivery delivery, const QString& payload, std::optional<bool> foreground = std::nullopt);
     // Reads one socket line; false when it is not a notification.
-    bool deliverLine(const QByteArray& line);
+    bool deliverLine(QByteArrayView line);
 
-    // "ovenlark-push" in the user's runtime folder.
-    static QString defaultSocketPath();
     // Listens on the socket, owner-only; false when it cannot, or when another running app
     // listens there already.
-    bool listen(const QString& socketPath = defaultSocketPath());
+    bool listen(const QString& socketPath);
     QString socketPath() const { return mServer.fullServerName(); }
 
 private:

@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -64,9 +65,12 @@ TEST_F(DeviceOptionsTest, APhoneProfileIsServedByTheLocalPushServiceWithoutASock
 
 TEST_F(DeviceOptionsTest, PushSocketServiceDeliversTheOpenedNotificationAfterStart)
 {
-    ASSERT_EQ(apply({"--push-socket", "--push-opened", R"({"documentType": 1, "params": 3})"}), "");
+    QTemporaryDir folder;
+    const QString socket = folder.filePath("push");
+    ASSERT_EQ(apply({"--push-socket", socket, "--push-opened", R"({"documentType": 1, "params": 3})"}), "");
     const auto push = DeviceServices::createPushService();
     ASSERT_NE(push, nullptr);
+    EXPECT_EQ(static_cast<platform::LocalPushService*>(push.get())->socketPath(), socket);
     QSignalSpy opened(push.get(), &platform::PushService::notificationOpened);
     ASSERT_TRUE(opened.wait(1000));
     EXPECT_EQ(opened[0], QVariantList({R"({"documentType": 1, "params": 3})", false}));

@@ -51,6 +51,7 @@ TEST_F(LocalPushServiceTest, EachLineIsOneNotification)
     QSignalSpy opened(&service, &LocalPushService::notificationOpened);
     send("received foreground {\"documentType\": 16, \"params\": 9}\n"
          "hello\n"
+         "received foreground not json\n"
          "opened background {\"documentType\": 8, \"params\": \"review_1\"}\n");
     ASSERT_TRUE(opened.wait(2000));
     ASSERT_EQ(received.size(), 1);
