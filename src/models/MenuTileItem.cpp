@@ -21,12 +21,6 @@ double orZero(double value)
     return std::isnan(value) ? 0 : value;
 }
 
-// The name before the grouping splitter, when grouping by name is on.
-QString groupName(const QString& name)
-{
-    return Place::isEnabledMultiple() ? VariantName::product(name) : name;
-}
-
 } // namespace
 
 MenuTileItem MenuTileItem::forSection(const CategoryObject& section, int index)
@@ -45,18 +39,10 @@ MenuTileItem MenuTileItem::forProduct(const ProductObject& product, int index)
     MenuTileItem item;
     item.id = product.id;
     item.index = index;
-    item.name = groupName(LocaleManager::getTranslate(product.name));
+    item.name = productName(product);
     item.description = LocaleManager::getTranslate(product.description);
     item.isComplex = isComplexProduct(product);
-    const double from = orZero(product.priceFrom);
-    if (item.isComplex && from > 0) {
-        const QString text = LocaleManager::getTranslate(QStringLiteral("renderer_menu_product_price_from"));
-        item.price =
-            Patterns::replaceFirst(Patterns::replaceFirst(text, Patterns::PRICE, common::To::price(from)),
-                                   Patterns::CURRENCY, LocaleManager::getTranslate(Place::currencyName()));
-    } else {
-        item.price = money(orZero(product.price));
-    }
+    item.price = priceText(product);
     const double old = orZero(product.oldPrice);
     item.oldPrice = old > 0 ? money(old) : QStringLiteral("");
     item.preview = Place::getImageData(product.preview);
@@ -85,6 +71,22 @@ QString MenuTileItem::productType(const ProductObject& product)
     if (product.isComplicatedToOrder)
         type += QStringLiteral("complicated");
     return type;
+}
+
+QString MenuTileItem::productName(const ProductObject& product)
+{
+    const QString name = LocaleManager::getTranslate(product.name);
+    return Place::isEnabledMultiple() ? VariantName::product(name) : name;
+}
+
+QString MenuTileItem::priceText(const ProductObject& product)
+{
+    const double from = orZero(product.priceFrom);
+    if (!isComplexProduct(product) || from <= 0)
+        return money(orZero(product.price));
+    const QString text = LocaleManager::getTranslate(QStringLiteral("renderer_menu_product_price_from"));
+    return Patterns::replaceFirst(Patterns::replaceFirst(text, Patterns::PRICE, common::To::price(from)),
+                                  Patterns::CURRENCY, LocaleManager::getTranslate(Place::currencyName()));
 }
 
 bool MenuTileItem::isComplexProduct(const ProductObject& product)

@@ -28,6 +28,10 @@ struct MenuTileItem
     static int productLayout();
     // "renderer" + the layout, + "complicated" for a product ordered by a call-back request.
     static QString productType(const ProductObject& product);
+    // The translated name; with grouping by name on, the part before the first splitter.
+    static QString productName(const ProductObject& product);
+    // "120 rub", or the "from" text of a complex product whose price from is above 0.
+    static QString priceText(const ProductObject& product);
     // With variants or modifiers: its pieces go through a pop-up, never straight in.
     static bool isComplexProduct(const ProductObject& product);
     // "120 rub": the amount, a blank, the translated currency name.

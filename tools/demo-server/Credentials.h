@@ -2,9 +2,11 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace demo {
 
@@ -18,6 +20,8 @@ struct Guest
     QString refreshToken;
     bool tokenExpired = false;
     QJsonObject profile;
+    // The favourite product ids, once the guest has any (FavoritesService).
+    std::optional<QStringList> favorites;
 };
 
 // The credentials the server issued, and the check of a signature against them.

@@ -61,6 +61,7 @@ DemoServer::DemoServer(QObject* parent) : QObject(parent)
     mPayments.install(mHandlers);
     mNotificationDetails.install(mHandlers);
     mTimeGrid.install(mHandlers);
+    mFavorites.install(mHandlers);
     mFiles.install(mServer);
 
     mServer.route("/api/", QHttpServerRequest::Method::Post,

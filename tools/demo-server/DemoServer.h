@@ -4,6 +4,7 @@
 #include "ApiCall.h"
 #include "AuthService.h"
 #include "Credentials.h"
+#include "FavoritesService.h"
 #include "FileShelf.h"
 #include "NotificationDetails.h"
 #include "OrderService.h"
@@ -88,6 +89,7 @@ private:
     PaymentService mPayments{[this] { return baseUrl(); }};
     NotificationDetails mNotificationDetails;
     PickupTimeGrid mTimeGrid;
+    FavoritesService mFavorites;
     HandlerBook mHandlers;
     FileShelf mFiles;
     QHash<QString, QList<Answer>> mScripts;

@@ -8,6 +8,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponder>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 namespace demo {
@@ -27,6 +28,16 @@ QByteArray contentType(const QString& name)
     if (name.endsWith(".json"))
         return "application/json";
     return "application/octet-stream";
+}
+
+bool inFolder(const QString& name, const char* folder)
+{
+    return name.split(u'/').contains(QLatin1String(folder));
+}
+
+QByteArray chunk(const QByteArray& data)
+{
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
 }
 
 bool connected(const QHttpServerResponder& responder)
@@ -117,9 +128,16 @@ void FileShelf::serve(const QString& name, QHttpServerResponder& responder)
         responder.write(QHttpServerResponder::StatusCode::NotFound);
         return;
     }
+    if (inFolder(name, "slow")) {
+        serveLate(name, *found, responder);
+        return;
+    }
     int& stalls = mStalls[name];
     if (stalls == 0) {
-        responder.write(*found, contentType(name));
+        if (inFolder(name, "unsized"))
+            serveUnsized(name, *found, responder);
+        else
+            responder.write(*found, contentType(name));
         return;
     }
     --stalls;
@@ -129,6 +147,39 @@ void FileShelf::serve(const QString& name, QHttpServerResponder& responder)
         {{"Content-Type", contentType(name)}, {"Content-Length", QByteArray::number(found->size())}});
     responder.writeBody(found->left(half));
     mStalled.push_back({found->mid(half), std::make_unique<QHttpServerResponder>(std::move(responder))});
+}
+
+void FileShelf::serveLate(const QString& name, const QByteArray& body, QHttpServerResponder& responder)
+{
+    later(responder, SLOW_MS,
+          [body, type = contentType(name)](QHttpServerResponder& late) { late.write(body, type); });
+}
+
+void FileShelf::serveUnsized(const QString& name, const QByteArray& body, QHttpServerResponder& responder)
+{
+    // Two chunks a moment apart, so that the client sees the download progress before its end.
+    responder.writeStatusLine();
+    responder.writeHeaders({{"Content-Type", contentType(name)}, {"Transfer-Encoding", "chunked"}});
+    const qsizetype half = body.size() / 2;
+    responder.writeBody(chunk(body.left(half)));
+    later(responder, UNSIZED_PAUSE_MS,
+          [rest = body.mid(half)](QHttpServerResponder& late) { late.writeBody(chunk(rest) + chunk({})); });
+}
+
+void FileShelf::later(QHttpServerResponder& responder, int milliseconds,
+                      std::function<void(QHttpServerResponder&)> finish)
+{
+    mLate.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+    QHttpServerResponder* late = mLate.back().get();
+    QTimer::singleShot(milliseconds, &mTimers, [this, late, finish = std::move(finish)] {
+        const auto it = std::find_if(mLate.begin(), mLate.end(),
+                                     [late](const auto& waiting) { return waiting.get() == late; });
+        if (it == mLate.end())
+            return;
+        if (connected(**it))
+            finish(**it);
+        mLate.erase(it);
+    });
 }
 
 } // namespace demo

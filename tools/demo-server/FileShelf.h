@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,11 +18,16 @@ namespace demo {
 
 // The files the app downloads, served by GET /files/<name>: archives and pictures. A name
 // is a path below the shelf's folder; "<name>.zip" where no such file lies but a folder
-// <name> does is that folder zipped on the fly. Tests add bodies of their own, make the
-// next fetch of a name fail or stall half way, and count the fetches of each name.
+// <name> does is that folder zipped on the fly. A file in a folder named "unsized" is sent
+// in chunks, without announcing its size; one in a folder named "slow" comes SLOW_MS late.
+// Tests add bodies of their own, make the next fetch of a name fail or stall half way, and
+// count the fetches of each name.
 class FileShelf
 {
 public:
+    static constexpr int SLOW_MS = 1500;
+    static constexpr int UNSIZED_PAUSE_MS = 100;
+
     FileShelf();
     ~FileShelf();
 
@@ -53,6 +60,11 @@ private:
     };
 
     void serve(const QString& name, QHttpServerResponder& responder);
+    void serveLate(const QString& name, const QByteArray& body, QHttpServerResponder& responder);
+    void serveUnsized(const QString& name, const QByteArray& body, QHttpServerResponder& responder);
+    // Keeps the responder and finishes the answer after the pause.
+    void later(QHttpServerResponder& responder, int milliseconds,
+               std::function<void(QHttpServerResponder&)> finish);
     QString localPath(const QString& name) const;
 
     QString mFolder;
@@ -62,6 +74,9 @@ private:
     QHash<QString, int> mFetches;
     QList<QUrl> mFetched;
     std::vector<Stalled> mStalled;
+    std::vector<std::unique_ptr<QHttpServerResponder>> mLate;
+    // The context of the late answers' timers, which end with the shelf.
+    QObject mTimers;
 };
 
 } // namespace demo

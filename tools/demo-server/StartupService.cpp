@@ -1,16 +1,10 @@
 #include "StartupService.h"
 
-#include <QFile>
+#include "HolderFixtures.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace demo {
-
-namespace {
-
-const QByteArray FILES_PLACEHOLDER = "{files}";
-
-} // namespace
 
 StartupService::StartupService(std::function<QString()> baseUrl) : mBaseUrl(std::move(baseUrl)) {}
 
@@ -38,16 +32,7 @@ Answer StartupService::getNotifications(const ApiCall& call) const
 
 std::optional<QJsonObject> StartupService::holder(const QJsonValue& number) const
 {
-    if (!number.isDouble())
-        return std::nullopt;
-    QFile file(QStringLiteral(":/demo/fixtures/holders/%1.json").arg(number.toInteger()));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray text = file.readAll().replace(FILES_PLACEHOLDER, (mBaseUrl() + "/files").toUtf8());
-    const QJsonDocument document = QJsonDocument::fromJson(text);
-    if (!document.isObject())
-        return std::nullopt;
-    return document.object();
+    return holderFixture(number, mBaseUrl() + "/files");
 }
 
 } // namespace demo

@@ -99,3 +99,19 @@ TEST_F(FileShelfTest, AnswersFailuresMissingNamesAndEscapesWithTheirStatus)
     server.files().put("pictures/none.png", "made by the test");
     EXPECT_EQ(fetch("/files/pictures/none.png").body, "made by the test");
 }
+
+TEST_F(FileShelfTest, SendsFilesOfAnUnsizedFolderWithoutTheirSizeAndThoseOfASlowOneWhole)
+{
+    const QByteArray body = fixture("pictures/photo.jpg");
+    server.files().put("pictures/unsized/photo.jpg", body);
+    server.files().put("pictures/slow/photo.jpg", body);
+
+    QNetworkReply* reply = client.get(QNetworkRequest(QUrl(server.fileUrl("pictures/unsized/photo.jpg"))));
+    ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 15000));
+    EXPECT_EQ(reply->readAll(), body);
+    EXPECT_FALSE(reply->hasRawHeader("Content-Length"));
+    EXPECT_EQ(reply->rawHeader("Transfer-Encoding"), "chunked");
+    reply->deleteLater();
+
+    EXPECT_EQ(fetch("/files/pictures/slow/photo.jpg").body, body);
+}

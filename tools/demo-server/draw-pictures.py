@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Draws the demo server's dish pictures and property icons into fixtures/files/pictures/.
+
+Run from tools/demo-server. Plain PNGs written with the standard library: a dish is a plate
+on a table with its toppings, an icon a coloured sign on a transparent ground. Files below
+unsized/ are served without a size announcement, those below slow/ slowly (FileShelf).
+"""
+import math
+import struct
+import zlib
+
+OUT = "fixtures/files/pictures/"
+
+
+def png(width, height, pixel):
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(
+        b"IEND", b"")
+
+
+def dish(width, height, table, crust, sauce, topping):
+    cx, cy = width / 2, height / 2
+    radius = min(width, height) * 0.42
+    spots = [(math.cos(a) * radius * r, math.sin(a) * radius * r)
+             for a, r in [(i * 2.4, 0.25 + 0.5 * ((i * 7) % 10) / 10) for i in range(14)]]
+
+    def pixel(x, y):
+        dx, dy = x - cx, y - cy
+        d = math.hypot(dx, dy)
+        if d > radius * 1.08:
+            stripe = (y // max(1, height // 12)) % 2
+            return bytes(c - 12 * stripe for c in table) + b"\xff"
+        if d > radius:
+            return b"\xf4\xf4\xf0\xff"
+        if d > radius * 0.86:
+            return bytes(crust) + b"\xff"
+        for sx, sy in spots:
+            if math.hypot(dx - sx, dy - sy) < radius * 0.09:
+                return bytes(topping) + b"\xff"
+        return bytes(sauce) + b"\xff"
+
+    return png(width, height, pixel)
+
+
+def icon(size, colour, shape):
+    def pixel(x, y):
+        u, v = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+        return bytes(colour) + b"\xff" if shape(u, v) else b"\x00\x00\x00\x00"
+
+    return png(size, size, pixel)
+
+
+def chili(u, v):
+    return (u * u) / 0.2 + ((v - 0.1 - 0.4 * u * u) ** 2) / 0.05 < 1 or (abs(u + 0.55) < 0.12 and -0.5 < v < 0.05)
+
+
+def leaf(u, v):
+    return (u + v) ** 2 / 1.4 + (u - v) ** 2 / 0.25 < 1
+
+
+def write(name, data):
+    with open(OUT + name, "wb") as f:
+        f.write(data)
+
+
+def main():
+    margherita = dict(table=(150, 110, 80), crust=(222, 170, 96), sauce=(205, 60, 40), topping=(250, 240, 215))
+    pepperoni = dict(table=(90, 120, 100), crust=(214, 160, 90), sauce=(200, 80, 45), topping=(150, 30, 30))
+    focaccia = dict(table=(120, 120, 140), crust=(200, 150, 80), sauce=(235, 200, 120), topping=(90, 130, 60))
+    calzone = dict(table=(140, 100, 120), crust=(210, 150, 85), sauce=(230, 180, 110), topping=(180, 90, 50))
+    write("cards/margherita.png", dish(800, 600, **margherita))
+    write("cards/margherita-small.png", dish(200, 150, **margherita))
+    write("cards/focaccia.png", dish(600, 600, **focaccia))
+    write("cards/pepperoni-small.png", dish(200, 150, **pepperoni))
+    write("cards/slow/pepperoni.png", dish(800, 600, **pepperoni))
+    write("cards/unsized/calzone.png", dish(800, 600, **calzone))
+    write("cards/spicy.png", icon(48, (210, 40, 30), chili))
+    write("cards/veggie.png", icon(48, (60, 150, 60), leaf))
+
+
+if __name__ == "__main__":
+    main()
