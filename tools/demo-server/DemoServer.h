@@ -91,7 +91,7 @@ private:
     PickupTimeGrid mTimeGrid;
     FavoritesService mFavorites;
     HandlerBook mHandlers;
-    FileShelf mFiles;
+    FileShelf mFiles{[this] { return baseUrl() + "/files"; }};
     QHash<QString, QList<Answer>> mScripts;
     QHash<QString, int> mHolds;
     std::vector<Held> mHeld;

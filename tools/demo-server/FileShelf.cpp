@@ -47,7 +47,10 @@ bool connected(const QHttpServerResponder& responder)
 
 } // namespace
 
-FileShelf::FileShelf() : mFolder(QStringLiteral(":/demo/fixtures/files")) {}
+FileShelf::FileShelf(std::function<QString()> address)
+    : mAddress(std::move(address)), mFolder(QStringLiteral(":/demo/fixtures/files"))
+{
+}
 
 FileShelf::~FileShelf() = default;
 
@@ -110,7 +113,10 @@ std::optional<QByteArray> FileShelf::body(const QString& name) const
     if (name.endsWith(ZIP_SUFFIX)) {
         const QString folder = path.chopped(ZIP_SUFFIX.size());
         if (QFileInfo(folder).isDir())
-            return ZipPack::folder(folder);
+            return ZipPack::folder(folder, [this](ZipPack::Entry& file) {
+                if (file.name.endsWith(QStringLiteral(".json")))
+                    file.bytes.replace(FILES_PLACEHOLDER, mAddress().toUtf8());
+            });
     }
     return std::nullopt;
 }

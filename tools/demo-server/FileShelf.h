@@ -18,17 +18,21 @@ namespace demo {
 
 // The files the app downloads, served by GET /files/<name>: archives and pictures. A name
 // is a path below the shelf's folder; "<name>.zip" where no such file lies but a folder
-// <name> does is that folder zipped on the fly. A file in a folder named "unsized" is sent
-// in chunks, without announcing its size; one in a folder named "slow" comes SLOW_MS late.
-// Tests add bodies of their own, make the next fetch of a name fail or stall half way, and
-// count the fetches of each name.
+// <name> does is that folder zipped on the fly, "{files}" in its JSON files standing for the
+// shelf's own address (menus name their pictures so). A file in a folder named "unsized" is
+// sent in chunks, without announcing its size; one in a folder named "slow" comes SLOW_MS
+// late. Tests add bodies of their own, make the next fetch of a name fail or stall half way,
+// and count the fetches of each name.
 class FileShelf
 {
 public:
     static constexpr int SLOW_MS = 1500;
     static constexpr int UNSIZED_PAUSE_MS = 100;
+    // Where fixtures name the shelf's address.
+    static inline const QByteArray FILES_PLACEHOLDER = "{files}";
 
-    FileShelf();
+    // The address of the shelf, as the app reaches it.
+    explicit FileShelf(std::function<QString()> address);
     ~FileShelf();
 
     void install(QHttpServer& server);
@@ -67,6 +71,7 @@ private:
                std::function<void(QHttpServerResponder&)> finish);
     QString localPath(const QString& name) const;
 
+    std::function<QString()> mAddress;
     QString mFolder;
     QHash<QString, QByteArray> mPut;
     QHash<QString, QList<int>> mFailures;

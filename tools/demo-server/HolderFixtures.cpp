@@ -1,5 +1,7 @@
 #include "HolderFixtures.h"
 
+#include "FileShelf.h"
+
 #include <QFile>
 #include <QJsonDocument>
 
@@ -12,7 +14,7 @@ std::optional<QJsonObject> holderFixture(const QJsonValue& number, const QString
     QFile file(QStringLiteral(":/demo/fixtures/holders/%1.json").arg(number.toInteger()));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray text = file.readAll().replace("{files}", filesUrl.toUtf8());
+    const QByteArray text = file.readAll().replace(FileShelf::FILES_PLACEHOLDER, filesUrl.toUtf8());
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (!document.isObject())
         return std::nullopt;

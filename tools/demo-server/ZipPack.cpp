@@ -40,7 +40,7 @@ QByteArray ZipPack::entries(const QList<Entry>& entries)
     return zip.getZipError() == 0 ? buffer.data() : QByteArray();
 }
 
-QByteArray ZipPack::folder(const QString& path)
+QByteArray ZipPack::folder(const QString& path, const std::function<void(Entry&)>& edit)
 {
     const QDir root(path);
     QList<Entry> found;
@@ -53,6 +53,8 @@ QByteArray ZipPack::folder(const QString& path)
     if (found.isEmpty())
         return {};
     std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    if (edit)
+        std::for_each(found.begin(), found.end(), edit);
     return entries(found);
 }
 

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace demo {
 
 // Zip archives made in memory, deflated: the archives the server hands out. The same entries
@@ -20,9 +22,9 @@ public:
     ZipPack() = delete;
 
     static QByteArray entries(const QList<Entry>& entries);
-    // Every file below the folder, named by its path relative to the folder, in name order;
-    // an empty array when the folder holds no file.
-    static QByteArray folder(const QString& path);
+    // Every file below the folder, named by its path relative to the folder, in name order,
+    // each as the edit leaves it; an empty array when the folder holds no file.
+    static QByteArray folder(const QString& path, const std::function<void(Entry&)>& edit = {});
 };
 
 } // namespace demo

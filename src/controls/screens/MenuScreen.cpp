@@ -20,6 +20,7 @@
 #include "models/CategoryObject.h"
 #include "models/MenuLevel.h"
 #include "models/MenuTileItem.h"
+#include "platform/engine/DelayedCall.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
@@ -28,6 +29,8 @@
 #include "values/Constants.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
+
+#include <optional>
 
 namespace app {
 
@@ -105,7 +108,7 @@ void MenuScreen::initialize()
 
 void MenuScreen::commitData()
 {
-    double scrollPosition = 0;
+    std::optional<double> scrollPosition;
     if (restoredProperties() && _data.isNull()) {
         _data = restoredProperties()->value(DATA);
         scrollPosition = restoredProperties()->value(SCROLL_POSITION).toDouble();
@@ -116,10 +119,15 @@ void MenuScreen::commitData()
     if (!_isBuilt)
         return;
     cart_eventHandler();
-    buildLevel(scrollPosition);
+    buildLevel();
+    // The list knows its size only once the screen is laid out.
+    if (scrollPosition)
+        mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [this, position = *scrollPosition] {
+            mList->setVerticalScrollPosition(position);
+        });
 }
 
-void MenuScreen::buildLevel(double scrollPosition)
+void MenuScreen::buildLevel()
 {
     _arr = MenuLevel::of(sectionOf(_data).first);
     if (_arr.isEmpty()) {
@@ -134,8 +142,6 @@ void MenuScreen::buildLevel(double scrollPosition)
         mList->setLayout(productLayout());
     }
     mList->setDataProvider(std::make_shared<platform::ListCollection>(MenuLevel::tiles(_arr)));
-    mList->validate();
-    mList->setVerticalScrollPosition(scrollPosition);
     if (mEmpty) {
         removeChild(mEmpty, true);
         mEmpty = nullptr;

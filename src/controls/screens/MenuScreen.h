@@ -3,6 +3,7 @@
 #include "controls/components/ProductPopupOpener.h"
 #include "controls/screens/BaseScreen.h"
 #include "data/place/PlaceQueries.h"
+#include "platform/engine/AnimationHandle.h"
 
 namespace platform {
 class Event;
@@ -25,6 +26,9 @@ class MenuScreen : public BaseScreen
 {
     Q_OBJECT
 public:
+    // After the first data commit, when the level is built anew, its kept scroll position.
+    static constexpr double RESTORE_SECONDS = 0.1;
+
     MenuScreen();
 
     void commitData() override;
@@ -39,12 +43,13 @@ protected:
     void initialize() override;
 
 private:
-    void buildLevel(double scrollPosition);
+    void buildLevel();
     void showEmpty();
     void list_eventHandler(platform::Event& event);
     void list_triggeredHandler(platform::Event& event);
 
     MenuElements _arr;
+    platform::AnimationHandle mRestore;
     platform::List* mList = nullptr;
     MenuScreenEmptyFragment* mEmpty = nullptr;
     ProductPopupOpener mPopups;

@@ -1,6 +1,7 @@
 #include "controls/screens/MenuScreen.h"
 
 #include "../ShellScreenKit.h"
+#include "app/DispatchFixture.h"
 #include "app/operations/PopupFactories.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/MenuPicture.h"
@@ -21,6 +22,8 @@
 #include "platform/toolkit/PanelScreen.h"
 #include "support/CatalogueMenu.h"
 #include "support/TouchInput.h"
+#include "support/Wait.h"
+#include "values/Operations.h"
 #include "values/Screens.h"
 
 #include <QJsonObject>
@@ -243,6 +246,64 @@ TEST_F(MenuScreenTest, ComplexTilesOpenTheirPopUps)
     testkit::tap(tile<app::MenuComplicatedTile>(cakes, 0)->callBackButton());
     EXPECT_EQ(opened,
               (QStringList{"modifiersPopup 104 at 1", "multiplePopup 106", "complicatedProductPopup 15"}));
+}
+
+// The menu level in the whole app against the demo server, on the catalogue account.
+class MenuScreenShellTest : public DispatchFixture
+{
+protected:
+    void SetUp() override
+    {
+        DispatchFixture::SetUp();
+        startWithProbes(QStringLiteral("test.catalogue"));
+        main->navigator()->addScreen(app::Screens::MENU, [] { return new MenuScreen; });
+        choosePlace(0);
+        ASSERT_TRUE(waitForScreen(app::Screens::MAIN));
+        ASSERT_TRUE(settle());
+    }
+
+    // Waits for a menu level other than the one given to be active and settled.
+    MenuScreen* nextLevel(const MenuScreen* before)
+    {
+        testkit::waitUntil(
+            [this, before] {
+                auto* level = activeScreen<MenuScreen>();
+                return level && level != before && !main->navigator()->isTransitionActive();
+            },
+            WAIT_MS);
+        return activeScreen<MenuScreen>();
+    }
+};
+
+TEST_F(MenuScreenShellTest, ARootSectionOpensAsALevelAndALevelComesBackWhereItWasLeft)
+{
+    send({{"screen", app::Screens::MAIN},
+          {"operation", "open"},
+          {"item", QVariantMap{{"id", "1"}, {"name", "sec_food"}, {"ELEMENT_TYPE", 1}}}});
+    QPointer<MenuScreen> food = nextLevel(nullptr);
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(static_cast<platform::PanelScreen*>(food)->header()->title(), "Food");
+    ASSERT_EQ(food->list()->dataProvider()->length(), 2);
+
+    testkit::tap(food->list()->rendererAt(0));
+    QPointer<MenuScreen> pizza = nextLevel(food);
+    ASSERT_NE(pizza, nullptr);
+    EXPECT_EQ(stack(), (QStringList{app::Screens::MAIN, app::Screens::MENU, app::Screens::MENU}));
+    EXPECT_EQ(static_cast<platform::PanelScreen*>(pizza)->header()->title(), "Pizza");
+    pizza->list()->setVerticalScrollPosition(300);
+    stage.validate();
+    advance(1.5);
+    stage.savePng("menu-level-shell");
+
+    // A product opens its card over the level.
+    testkit::tap(pizza->list()->rendererAt(3));
+    ASSERT_TRUE(waitForScreen(app::Screens::PRODUCT));
+    EXPECT_TRUE(pizza.isNull() || pizza->isDisposed()) << "a covered screen goes";
+    send({{"screen", app::Screens::BASE}, {"operation", app::Operations::BACK}});
+    MenuScreen* again = nextLevel(nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(static_cast<platform::PanelScreen*>(again)->header()->title(), "Pizza");
+    EXPECT_EQ(again->list()->verticalScrollPosition(), 300);
 }
 
 } // namespace

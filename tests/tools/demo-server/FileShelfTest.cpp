@@ -67,6 +67,17 @@ QByteArray fixture(const QString& name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The entry of the archive; empty when it has none.
+QByteArray unzipped(QByteArray archive, const QString& name)
+{
+    QBuffer buffer(&archive);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name))
+        return {};
+    QuaZipFile entry(&zip);
+    return entry.open(QIODevice::ReadOnly) ? entry.readAll() : QByteArray();
+}
+
 } // namespace
 
 TEST_F(FileShelfTest, ServesFilesAndZipsFoldersOnTheFly)
@@ -79,10 +90,7 @@ TEST_F(FileShelfTest, ServesFilesAndZipsFoldersOnTheFly)
     QuaZip zip(&buffer);
     ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
     EXPECT_EQ(zip.getFileNameList(), (QStringList{"extra/notes.txt", "rc_menu.json"}));
-    ASSERT_TRUE(zip.setCurrentFile("rc_menu.json"));
-    QuaZipFile entry(&zip);
-    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    EXPECT_EQ(entry.readAll(), fixture("archives/menu-v2/rc_menu.json"));
+    EXPECT_EQ(unzipped(zipped.body, "rc_menu.json"), fixture("archives/menu-v2/rc_menu.json"));
 
     EXPECT_EQ(server.files().fetchCount("pictures/dot.png"), 1);
 }
@@ -114,4 +122,14 @@ TEST_F(FileShelfTest, SendsFilesOfAnUnsizedFolderWithoutTheirSizeAndThoseOfASlow
     reply->deleteLater();
 
     EXPECT_EQ(fetch("/files/pictures/slow/photo.jpg").body, body);
+}
+
+TEST_F(FileShelfTest, AZippedMenuNamesItsPicturesAtTheShelfsAddress)
+{
+    server.files().setFolder(QStringLiteral(":/demo/fixtures/files"));
+    const QByteArray menu = unzipped(fetch("/files/menus/catalogue.zip").body, "rc_menu.json");
+    EXPECT_FALSE(menu.contains("{files}"));
+    const QByteArray picture = server.fileUrl("pictures/tall.png").toUtf8();
+    ASSERT_TRUE(menu.contains(picture));
+    EXPECT_EQ(fetch("/files/pictures/tall.png").status, 200);
 }
