@@ -66,6 +66,7 @@ DisplayObject* PopUpManager::addPopUp(DisplayObject* popUp, bool isModal, bool i
         popUp->addEventListener(Event::RESIZE, this, [this, popUp](Event&) { centerPopUp(popUp); });
         centerPopUp(popUp);
     }
+    emit popUpsChanged();
     return popUp;
 }
 
@@ -78,6 +79,7 @@ void PopUpManager::removePopUp(DisplayObject* popUp, bool dispose)
     forget(*entry);
     removeChild(popUp, dispose);
     mChanging = false;
+    emit popUpsChanged();
 }
 
 bool PopUpManager::isPopUp(const DisplayObject* object) const
@@ -127,10 +129,16 @@ void PopUpManager::childrenChanged()
     // A pop-up that left the layer some other way (removed or disposed) takes its overlay along.
     mChanging = true;
     const QList<Entry> entries = mEntries;
-    for (const Entry& entry : entries)
-        if (!entry.popUp || entry.popUp->parentObject() != this)
+    bool gone = false;
+    for (const Entry& entry : entries) {
+        if (!entry.popUp || entry.popUp->parentObject() != this) {
             forget(entry);
+            gone = true;
+        }
+    }
     mChanging = false;
+    if (gone)
+        emit popUpsChanged();
 }
 
 void PopUpManager::forget(Entry entry)

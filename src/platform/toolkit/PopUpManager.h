@@ -15,6 +15,7 @@ namespace platform {
 // one, and it leaves the layer with its pop-up. A centred pop-up stays centred on the stage
 // when its size or the stage's changes. A tap on a modal pop-up's overlay is told to the
 // pop-up by OVERLAY_TRIGGERED (not bubbling); what it does is the pop-up's business.
+// popUpsChanged tells of every pop-up that came or went.
 class PopUpManager : public DisplayObject
 {
     Q_OBJECT
@@ -61,6 +62,9 @@ public:
         const QList<T*> found = popUpsOf<T>();
         return found.isEmpty() ? nullptr : found.first();
     }
+
+signals:
+    void popUpsChanged();
 
 protected:
     void childrenChanged() override;

@@ -139,6 +139,24 @@ TEST(PopUpManager, KeepsTheOpenPopUpsInOrderAndKnowsTheTopLevelOnes)
     EXPECT_TRUE(layer->isTopLevelPopUp(toast));
 }
 
+TEST(PopUpManager, TellsOfEachPopUpThatComesOrGoesOnceTheListHoldsIt)
+{
+    OffscreenStage screen;
+    PopUpManager* layer = PopUpManager::current();
+    QList<int> counts;
+    QObject::connect(layer, &PopUpManager::popUpsChanged, [&] { counts.append(layer->popUpCount()); });
+
+    auto* dialog = layer->addPopUp(new Dialog(10, 10));
+    auto* note = layer->addPopUp(new Note, false, false);
+    layer->addPopUp(note);
+    EXPECT_EQ(counts, (QList<int>{1, 2})) << "a pop-up already open is no news";
+    layer->removePopUp(note, true);
+    dialog->dispose();
+    EXPECT_EQ(counts, (QList<int>{1, 2, 1, 0})) << "removed, or gone some other way";
+    layer->removePopUp(dialog);
+    EXPECT_EQ(counts.size(), 4);
+}
+
 TEST(PopUpManager, OverlaysComeFromThePopUpOrTheDefaultFactory)
 {
     OffscreenStage screen;
