@@ -63,6 +63,8 @@ DemoServer::DemoServer(QObject* parent) : QObject(parent)
     mTimeGrid.install(mHandlers);
     mFavorites.install(mHandlers);
     mFiles.install(mServer);
+    mBankPages.install(mServer);
+    mSocialPages.install(mServer);
 
     mServer.route("/api/", QHttpServerRequest::Method::Post,
                   [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {

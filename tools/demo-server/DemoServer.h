@@ -3,6 +3,7 @@
 #include "Answer.h"
 #include "ApiCall.h"
 #include "AuthService.h"
+#include "BankPages.h"
 #include "Credentials.h"
 #include "FavoritesService.h"
 #include "FileShelf.h"
@@ -12,6 +13,7 @@
 #include "PickupTimeGrid.h"
 #include "ProfileService.h"
 #include "RequestLog.h"
+#include "SocialPages.h"
 #include "StartupService.h"
 
 #include <QHash>
@@ -61,6 +63,8 @@ public:
     Credentials& credentials() { return mCredentials; }
     FileShelf& files() { return mFiles; }
     PaymentService& payments() { return mPayments; }
+    BankPages& bankPages() { return mBankPages; }
+    SocialPages& socialPages() { return mSocialPages; }
     int probeCount() const { return mProbeCount; }
 
 signals:
@@ -87,6 +91,8 @@ private:
     OrderService mOrders;
     StartupService mStartup{[this] { return baseUrl(); }};
     PaymentService mPayments{[this] { return baseUrl(); }};
+    BankPages mBankPages{mPayments};
+    SocialPages mSocialPages;
     NotificationDetails mNotificationDetails;
     PickupTimeGrid mTimeGrid;
     FavoritesService mFavorites;

@@ -1,6 +1,8 @@
 #include "PaymentService.h"
 
 #include <QJsonArray>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace demo {
 
@@ -35,6 +37,11 @@ void PaymentService::install(HandlerBook& book)
         book.add(bank, "GetPaymentForm",
                  [this, bank](const ApiCall& call) { return paymentForm(bank, call); });
     }
+    // Registering an order at the bank with a saved card leads to the same form.
+    book.add(SBERBANK, "RegistrationOrder",
+             [this](const ApiCall& call) { return paymentForm(SBERBANK, call); });
+    book.add("PaymentService", "ChangePaySystem",
+             [this](const ApiCall& call) { return changePaySystem(call); });
     book.add(ALFABANK, "GetBindings", [](const ApiCall& call) {
         return Answer::reply("ps_alfabank_700",
                              QJsonObject{{"bindings", call.signedIn() ? savedCards() : QJsonArray{}}});
@@ -61,16 +68,33 @@ Answer PaymentService::paymentInfo(const QString& bank, const ApiCall& call) con
     return Answer::reply(prefixOf(bank) + "100", QJsonObject{{"can_pay", true}});
 }
 
+QString PaymentService::formUrl(const QString& bankName, const QString& orderId) const
+{
+    QUrl form(mBaseUrl() + "/pay/" + bankName + "/" + orderId);
+    QUrlQuery query;
+    if (mForm.scripted)
+        query.addQueryItem("via", "script");
+    if (mForm.returnUrl)
+        query.addQueryItem("returnUrl", QString::fromLatin1(QUrl::toPercentEncoding(successUrl())));
+    form.setQuery(query);
+    return form.toString(QUrl::FullyEncoded);
+}
+
 Answer PaymentService::paymentForm(const QString& bank, const ApiCall& call) const
 {
     const QString orderId = orderIdOf(call);
     if (orderId.isEmpty() || mPaid.contains(orderId))
         return Answer::reply(prefixOf(bank) + "601");
-    const QString pages = mBaseUrl() + "/pay/";
     return Answer::reply(prefixOf(bank) + "600",
-                         QJsonObject{{"formUrl", pages + nameOf(bank) + "/" + orderId},
-                                     {"successUrl", pages + "success"},
-                                     {"failUrl", pages + "fail"}});
+                         QJsonObject{{"formUrl", formUrl(nameOf(bank), orderId)},
+                                     {"successUrl", mForm.emptyAddresses ? QString("") : successUrl()},
+                                     {"failUrl", mForm.emptyAddresses ? QString("") : failUrl()}});
+}
+
+Answer PaymentService::changePaySystem(const ApiCall& call) const
+{
+    const QString orderId = orderIdOf(call);
+    return Answer::reply(orderId.isEmpty() || mPaid.contains(orderId) ? "ps_301" : "ps_300");
 }
 
 } // namespace demo

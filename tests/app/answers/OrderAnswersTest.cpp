@@ -94,7 +94,7 @@ TEST_F(OrderAnswersTest, ABankOrderKeepsTheCartAndAsksTheBankOfItsPaySystem)
         EXPECT_TRUE(page.value("url").toString().endsWith(
             "/pay/" + QString(bank).toLower().remove("service") + "/" + order))
             << page.value("url").toString().toStdString();
-        EXPECT_TRUE(page.value("success").toString().endsWith("/pay/success"));
+        EXPECT_TRUE(page.value("success").toString().endsWith("/payment/success"));
         EXPECT_EQ(stack(), (QStringList{Screens::MAIN, Screens::CART, Screens::CHECK, Screens::BROWSER}));
     }
 }
