@@ -255,4 +255,9 @@ void User::reset()
     s() = State();
 }
 
+bool User::hasCurrentOrderId()
+{
+    return currentOrder() && !common::Loose::toText(currentOrder()->value(QStringLiteral("id"))).isEmpty();
+}
+
 } // namespace app

@@ -117,6 +117,8 @@ public:
     static void setCheckDetails(const std::optional<QJsonObject>& check) { s().checkDetails = check; }
     static const std::optional<QJsonObject>& currentOrder() { return s().currentOrder; }
     static void setCurrentOrder(const std::optional<QJsonObject>& order) { s().currentOrder = order; }
+    // A current order with an id: the one that payments are about.
+    static bool hasCurrentOrderId();
     // The order to repeat as the order's details show it (with its "products"), held in the
     // settings map.
     static std::optional<QJsonObject> orderForRepeat();

@@ -72,9 +72,10 @@ public:
     static void hideOrder(const QString& id);
     static void sendOrderReview(const std::optional<QJsonObject>& review = std::nullopt);
 
-    // Payment at the bank the chosen pay system names, and saved cards. The saved cards
-    // need a chosen account: without one nothing is sent and null is returned.
-    static void getPaymentInfo();
+    // Payment at the bank the chosen pay system names, and saved cards. The payment calls
+    // need a current order with an id, the saved cards a chosen account: without it nothing
+    // is sent and null is returned.
+    static common::RequestPtr getPaymentInfo();
     static void getPaymentForm();
     static void changePaySystem(qint32 paySystem);
     static void getBindings(bool busy = true);

@@ -93,18 +93,23 @@ void ApiRequests::sendOrderReview(const std::optional<QJsonObject>& review)
          review ? RequestBlocks::withHolder(*review) : QJsonObject(), User::isAuthed(), ON_LOADER);
 }
 
-void ApiRequests::getPaymentInfo()
+common::RequestPtr ApiRequests::getPaymentInfo()
 {
-    post(bankService(), ApiMethod::GET_PAYMENT_INFO, paymentData(), User::isAuthed(), ON_LOADER);
+    if (!User::hasCurrentOrderId())
+        return nullptr;
+    return post(bankService(), ApiMethod::GET_PAYMENT_INFO, paymentData(), User::isAuthed(), ON_LOADER);
 }
 
 void ApiRequests::getPaymentForm()
 {
-    post(bankService(), ApiMethod::GET_PAYMENT_FORM, paymentData(), User::isAuthed(), ON_LOADER);
+    if (User::hasCurrentOrderId())
+        post(bankService(), ApiMethod::GET_PAYMENT_FORM, paymentData(), User::isAuthed(), ON_LOADER);
 }
 
 void ApiRequests::changePaySystem(qint32 paySystem)
 {
+    if (!User::hasCurrentOrderId())
+        return;
     QJsonObject data = paymentData();
     data.insert("paySystemId", paySystem);
     data.insert("phone", RequestBlocks::phone(User::orderPersonal().phone));

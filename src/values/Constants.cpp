@@ -64,6 +64,11 @@ QString Constants::FACEBOOK_HOST()
     return setting(QStringLiteral("socials"), QStringLiteral("facebookHost"));
 }
 
+QString Constants::FACEBOOK_SHARE_SUCCESS_URL()
+{
+    return setting(QStringLiteral("socials"), QStringLiteral("shareSuccessUrl"));
+}
+
 QString Constants::APP_STORE_HOST()
 {
     return setting(QStringLiteral("appStore"), QStringLiteral("host"));

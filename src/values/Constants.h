@@ -18,6 +18,8 @@ public:
     static QString VK_API_HOST();
     static QString VK_OAUTH_HOST();
     static QString FACEBOOK_HOST();
+    // The page the network's share dialog returns to once the guest has shared.
+    static QString FACEBOOK_SHARE_SUCCESS_URL();
     // The app store's web page of the app: its host, and what comes before the application
     // identifier in the app's name on that store.
     static QString APP_STORE_HOST();

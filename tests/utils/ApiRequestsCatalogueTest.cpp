@@ -267,6 +267,16 @@ TEST_F(CatalogueTest, CallsThatNeedSomethingToSendSendNothingWithoutIt)
     EXPECT_TRUE(sendsNothing([] { ApiRequests::sendRecall(); }));
     User::setCurrentOrder(std::nullopt);
     EXPECT_TRUE(sendsNothing([] { ApiRequests::cancelOrder(); }));
+    // A payment call is always about an order: none, or one without its id, sends nothing.
+    for (const std::optional<QJsonObject>& order :
+         {std::optional<QJsonObject>(), {QJsonObject{{"status", 1}}}}) {
+        User::setCurrentOrder(order);
+        common::RequestPtr request = common::RequestModel::create({});
+        EXPECT_TRUE(sendsNothing([&] { request = ApiRequests::getPaymentInfo(); }));
+        EXPECT_EQ(request, nullptr);
+        EXPECT_TRUE(sendsNothing([] { ApiRequests::getPaymentForm(); }));
+        EXPECT_TRUE(sendsNothing([] { ApiRequests::changePaySystem(1); }));
+    }
 
     for (const QString& id : {QString(), QStringLiteral("")}) {
         Place::setOwnerInfo(app::OwnerInfoModel(QJsonObject{{"id", id}}));

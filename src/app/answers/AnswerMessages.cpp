@@ -37,6 +37,14 @@ AlertPopup* AnswerMessages::orderAlert(const QString& titleKey, const QString& t
                              {{buttonKey, Operations::DESTROY}});
 }
 
+AlertPopup* AnswerMessages::repeatPayAlert()
+{
+    return mAlerts.open("ALERT_TITLE_ERROR_REPEAT_PAY", "ALERT_TEXT_ERROR_REPEAT_PAY",
+                        {{QStringLiteral("ALERT_BUTTON_CANCEL_ORDER"), Operations::CANCEL_ORDER},
+                         {QStringLiteral("ALERT_BUTTON_REPEAT_PAY"), Operations::REPEAT_PAY},
+                         {QStringLiteral("ALERT_BUTTON_PAY_BY_MONEY"), Operations::PAY_BY_MONEY}});
+}
+
 QString AnswerMessages::withOrderId(const QString& key)
 {
     const QJsonValue id = User::currentOrder() ? User::currentOrder()->value("id") : QJsonValue();

@@ -32,6 +32,9 @@ public:
     // The title key's translation over the text key's, the current order's id in it.
     common::AlertPopup* orderAlert(const QString& titleKey, const QString& textKey, const QString& buttonKey);
 
+    // The order was not paid on the bank's page: cancel it, try again or pay in cash.
+    common::AlertPopup* repeatPayAlert();
+
     // The translation of the key with its first "[%ORDER_ID%]" made the current order's id.
     static QString withOrderId(const QString& key);
 

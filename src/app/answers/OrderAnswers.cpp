@@ -20,6 +20,7 @@
 #include "theme/Assets.h"
 #include "utils/ApiRequests.h"
 #include "values/ApiMethod.h"
+#include "values/ApiService.h"
 #include "values/Operations.h"
 #include "values/PayTypes.h"
 #include "values/Screens.h"
@@ -186,6 +187,12 @@ void OrderAnswers::slotTaken()
 void OrderAnswers::installPayment(AnswerDispatcher& answers)
 {
     answers.on(bankCodes({"100"}), [this](const ApiEvent& event) { paymentInfo(event); });
+    // A confirmation that failed or got an answer of no payment state.
+    for (const QString& bank : {ApiService::ALFABANK, ApiService::SBERBANK})
+        answers.onUnhandled(bank, ApiMethod::GET_PAYMENT_INFO, [this](const ApiEvent& event) {
+            if (mRoad.takeConfirmation(event.uid))
+                mMessages.repeatPayAlert();
+        });
     answers.on(bankCodes({"101", "102", "103", "312", "601", "602", "603"}), [this](const ApiEvent& event) {
         mMessages.pictureAlert(Assets::alertErrorTexture, "ALERT_TEXT_" + event.resultCode,
                                {CANCEL_ORDER, REPEAT_PAY, PAY_BY_MONEY});
@@ -218,6 +225,10 @@ void OrderAnswers::installPayment(AnswerDispatcher& answers)
 void OrderAnswers::paymentInfo(const ApiEvent& event)
 {
     const QJsonObject data = dataOf(event);
+    if (mRoad.takeConfirmation(event.uid)) {
+        paymentConfirmation(data);
+        return;
+    }
     if (Loose::isTruthy(data.value("can_pay"))) {
         ApiRequests::getPaymentForm();
         return;
@@ -232,6 +243,18 @@ void OrderAnswers::paymentInfo(const ApiEvent& event)
     } else {
         mMessages.pictureAlert(Assets::alertErrorTexture, key + "error", {CLOSE});
     }
+}
+
+void OrderAnswers::paymentConfirmation(const QJsonObject& data)
+{
+    if (Loose::isTruthy(data.value("can_pay")) || statusOf(data.value("status")) != 0) {
+        mMessages.repeatPayAlert();
+        return;
+    }
+    mRoad.paid([this] {
+        mMessages.orderAlert("ALERT_TITLE_ORDER_PAY_SUCCESS", "ALERT_TEXT_ORDER_PAY_SUCCESS",
+                             AnswerMessages::BUTTON_DESTROY);
+    });
 }
 
 void OrderAnswers::paymentPage(const ApiEvent& event)

@@ -40,6 +40,9 @@ private:
     static std::optional<bool> slotFree();
     void slotTaken();
     void paymentInfo(const common::ApiEvent& event);
+    // The payment state asked after the bank's page reached its success address: only a paid
+    // order (status 0) ends the road; anything else offers the ways out.
+    void paymentConfirmation(const QJsonObject& data);
     void paymentPage(const common::ApiEvent& event);
     void orderDetails(const common::ApiEvent& event);
 

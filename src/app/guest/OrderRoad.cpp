@@ -20,6 +20,20 @@ void OrderRoad::forgetOrder()
     User::setCheckDetails(std::nullopt);
 }
 
+void OrderRoad::confirmPayment()
+{
+    if (const common::RequestPtr request = ApiRequests::getPaymentInfo())
+        mConfirmation = request->uid;
+}
+
+bool OrderRoad::takeConfirmation(const QString& uid)
+{
+    if (uid.isEmpty() || uid != mConfirmation)
+        return false;
+    mConfirmation.clear();
+    return true;
+}
+
 void OrderRoad::paid(const std::function<void()>& confirmation)
 {
     returnToMain();

@@ -244,21 +244,13 @@ void OrderingOperations::orderDetails_repeatHandler(const QVariantMap& data)
 
 void OrderingOperations::browser_payHandler(const QVariantMap& data)
 {
-    const bool hasOrder = User::currentOrder() && !Loose::toText(User::currentOrder()->value("id")).isEmpty();
     if (!data.contains("value") || data.value("screenType").toString() != Screens::SCREEN_TYPE_PAY ||
-        !hasOrder)
+        !User::hasCurrentOrderId())
         return;
-    if (!data.value("value").toBool()) {
-        mMessages.alerts().open("ALERT_TITLE_ERROR_REPEAT_PAY", "ALERT_TEXT_ERROR_REPEAT_PAY",
-                                {{QStringLiteral("ALERT_BUTTON_CANCEL_ORDER"), Operations::CANCEL_ORDER},
-                                 {QStringLiteral("ALERT_BUTTON_REPEAT_PAY"), Operations::REPEAT_PAY},
-                                 {QStringLiteral("ALERT_BUTTON_PAY_BY_MONEY"), Operations::PAY_BY_MONEY}});
-        return;
-    }
-    mRoad.paid([this] {
-        mMessages.orderAlert("ALERT_TITLE_ORDER_PAY_SUCCESS", "ALERT_TEXT_ORDER_PAY_SUCCESS",
-                             AnswerMessages::BUTTON_DESTROY);
-    });
+    if (data.value("value").toBool())
+        mRoad.confirmPayment();
+    else
+        mMessages.repeatPayAlert();
 }
 
 } // namespace app

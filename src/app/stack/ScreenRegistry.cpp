@@ -6,6 +6,7 @@
 #include "controls/popups/ModifiersPopup.h"
 #include "controls/popups/MultiplePopup.h"
 #include "controls/screens/BaseScreen.h"
+#include "controls/screens/BrowserScreen.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"
 #include "controls/screens/MenuScreen.h"
@@ -44,7 +45,7 @@ Factory standIn(const QString& id)
 void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
 {
     const QList<std::pair<QString, Factory>> screens{
-        {Screens::BROWSER, standIn(Screens::BROWSER)},
+        {Screens::BROWSER, make<BrowserScreen>()},
         {Screens::FAVORITE, standIn(Screens::FAVORITE)},
         {Screens::FEEDBACK, standIn(Screens::FEEDBACK)},
         {Screens::CART, standIn(Screens::CART)},

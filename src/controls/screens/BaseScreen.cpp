@@ -36,14 +36,6 @@ bool alive(const QObject* object)
     return displayed && !displayed->isDisposed();
 }
 
-platform::StackScreenNavigator* stackOf(const platform::DisplayObject* screen)
-{
-    for (platform::DisplayObject* parent = screen->parentObject(); parent; parent = parent->parentObject())
-        if (auto* stack = qobject_cast<platform::StackScreenNavigator*>(parent))
-            return stack;
-    return nullptr;
-}
-
 } // namespace
 
 BaseScreen::BaseScreen() = default;
@@ -217,7 +209,7 @@ void BaseScreen::animateCart()
 {
     if (!alive(mCartAnimation))
         return;
-    if (platform::StackScreenNavigator* stack = stackOf(this); stack && stack->isTransitionActive())
+    if (platform::StackScreenNavigator* stack = navigator(); stack && stack->isTransitionActive())
         return;
     mCartAnimation->setLoop(false);
     if (!mCartAnimation->isOnClock())
@@ -234,13 +226,27 @@ qreal BaseScreen::HEIGHT() const
     return height() - AppTheme::HEIGHT_APPBAR;
 }
 
-void BaseScreen::back_triggeredHandler()
+platform::StackScreenNavigator* BaseScreen::navigator() const
+{
+    for (platform::DisplayObject* parent = parentObject(); parent; parent = parent->parentObject())
+        if (auto* stack = qobject_cast<platform::StackScreenNavigator*>(parent))
+            return stack;
+    return nullptr;
+}
+
+bool BaseScreen::isBackAllowed() const
 {
     if (platform::PopUpManager* layer = platform::PopUpManager::current())
         for (platform::DisplayObject* popUp : layer->popUps())
             if (!qobject_cast<common::Toast*>(popUp))
-                return;
-    send(Operations::BACK);
+                return false;
+    return true;
+}
+
+void BaseScreen::back_triggeredHandler()
+{
+    if (isBackAllowed())
+        send(Operations::BACK);
 }
 
 void BaseScreen::menuTriggered()

@@ -18,6 +18,7 @@ class Header;
 class Label;
 class LayoutGroup;
 class MovieClip;
+class StackScreenNavigator;
 } // namespace platform
 
 namespace app {
@@ -71,8 +72,12 @@ protected:
     void initialize() override;
     // Applies a kept scroll position and forgets the kept state; the screen's own business.
     virtual void restoreProperties() {}
-    // Sends "BACK", unless a pop-up other than a toast is open: that one takes the key.
+    // Sends "BACK" when isBackAllowed.
     virtual void back_triggeredHandler();
+    // No pop-up but toasts is open: an open one takes the key.
+    bool isBackAllowed() const;
+    // The stack the screen is in; null outside one.
+    platform::StackScreenNavigator* navigator() const;
 
     platform::Header* header() const { return mHeader; }
 

@@ -1,6 +1,8 @@
 #include "app/DispatchFixture.h"
 
 #include "common/controls/ClStackScreenNavigator.h"
+#include "common/controls/popups/AlertPopup.h"
+#include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/popups/InfoPopup.h"
@@ -22,6 +24,8 @@
 #include "values/Screens.h"
 
 #include <QJsonArray>
+
+#include <optional>
 
 using app::ApiRequests;
 using app::Cart;
@@ -204,27 +208,68 @@ TEST_F(OrderAnswersTest, TheBanksPageReportsTheOutcomeAndCashEndsTheOrder)
     EXPECT_EQ(stack(), QStringList{Screens::MAIN});
 }
 
-TEST_F(OrderAnswersTest, ASuccessOfTheBanksPagePaysTheOrder)
+TEST_F(OrderAnswersTest, ThePagesSuccessEndsTheOrderOnlyOnceTheBankSaysItIsPaid)
 {
     startOrdering(app::PayTypes::ALFABANK);
     createOrder();
     ASSERT_TRUE(waitForScreen(Screens::BROWSER));
     ASSERT_TRUE(settle());
-    const qsizetype profiles = server.log().of("ProfileController", "GetProfile").size();
+    const QVariantMap paid{{"screen", Screens::BROWSER},
+                           {"operation", "PAY"},
+                           {"screenType", Screens::SCREEN_TYPE_PAY},
+                           {"value", true}};
+    const QString retry = translated("ALERT_TITLE_ERROR_REPEAT_PAY");
+    const auto state = [](const QJsonObject& data) { return demo::Answer::reply("ps_alfabank_100", data); };
+    const struct
+    {
+        const char* bank;
+        std::optional<demo::Answer> answer; // none: the server's own, which says it can be paid
+        QStringList titles;
+        QStringList toasts;
+    } rows[] = {
+        {"can still be paid", std::nullopt, {retry}, {}},
+        {"status 1", state({{"can_pay", false}, {"status", 1}}), {retry}, {}},
+        {"status 0 but payable", state({{"can_pay", true}, {"status", 0}}), {retry}, {}},
+        {"no status", state({{"can_pay", false}}), {retry}, {}},
+        {"down", demo::Answer::httpError(500, "down"), {retry}, {translated("TOAST_FAULT_ERROR")}},
+        {"its own refusal", demo::Answer::reply("ps_alfabank_101"), {""}, {}},
+    };
+    for (const auto& row : rows) {
+        if (row.answer)
+            server.script("AlfaBankService", "GetPaymentInfo", *row.answer);
+        send(paid);
+        ASSERT_TRUE(settle()) << row.bank;
+        EXPECT_EQ(alertTitles(), row.titles) << row.bank;
+        EXPECT_EQ(toastTexts(), row.toasts) << row.bank;
+        EXPECT_EQ(Cart::productAmount(), 2) << row.bank;
+        EXPECT_TRUE(User::currentOrder()) << row.bank;
+        for (common::AlertPopup* alert : popUps<common::AlertPopup>())
+            alert->hide();
+        for (common::Toast* toast : popUps<common::Toast>())
+            toast->hide();
+        advance(0.4);
+        EXPECT_EQ(main->activeScreenId(), Screens::BROWSER) << row.bank;
+    }
 
-    send({{"screen", Screens::BROWSER},
-          {"operation", "PAY"},
-          {"screenType", Screens::SCREEN_TYPE_PAY},
-          {"value", true}});
+    const qsizetype profiles = server.log().of("ProfileController", "GetProfile").size();
+    server.payments().markPaid("1001");
+    send(paid);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(stack(), QStringList{Screens::MAIN});
+    EXPECT_EQ(alertTitles(), QStringList{translated("ALERT_TITLE_ORDER_PAY_SUCCESS")});
     EXPECT_EQ(alertTexts(),
               QStringList{translated("ALERT_TEXT_ORDER_PAY_SUCCESS").replace("[%ORDER_ID%]", "1001")});
     EXPECT_EQ(Cart::productAmount(), 0);
     EXPECT_FALSE(User::currentOrder());
     EXPECT_FALSE(User::checkDetails());
-    ASSERT_TRUE(settle());
     EXPECT_EQ(server.log().of("ProfileController", "GetProfile").size(), profiles)
         << "signed out: nothing is asked";
+
+    const qsizetype asked = server.log().of("AlfaBankService", "GetPaymentInfo").size();
+    send(paid);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.log().of("AlfaBankService", "GetPaymentInfo").size(), asked)
+        << "a late report finds no order and asks nothing";
 }
 
 TEST_F(OrderAnswersTest, RefusalsShowTheMessageOfTheirCodeWithTheirWaysOut)
