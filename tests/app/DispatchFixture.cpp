@@ -7,6 +7,7 @@
 #include "common/events/CustomEvent.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "common/utils/managers/RequestManager.h"
+#include "data/Cart.h"
 #include "data/User.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/ButtonGroup.h"
@@ -111,6 +112,15 @@ void DispatchFixture::open(const QString& screen)
 {
     main->navigator()->pushScreen(screen);
     ASSERT_TRUE(waitForScreen(screen));
+}
+
+void DispatchFixture::openCheck(int paysystem)
+{
+    open(Screens::CART);
+    open(Screens::CHECK);
+    app::Cart::setProduct(app::CartObject(QJsonObject{{"id", "101"}, {"amount", 2}, {"price", 450}}));
+    app::User::setPaysystem(paysystem);
+    app::User::setDelivery({{"id", 1}});
 }
 
 QStringList DispatchFixture::stack() const

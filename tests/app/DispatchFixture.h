@@ -92,6 +92,9 @@ protected:
     void send(const QVariantMap& data);
     // Pushes a probe screen as the main controller would, and waits for its transition.
     void open(const QString& screen);
+    // The cart and the check over the active screen, with a pizza in the cart for courier
+    // delivery paid by the pay system.
+    void openCheck(int paysystem);
     QStringList stack() const;
 
     // Signs in through the app: the SMS code and the PIN, answered by the server and handled

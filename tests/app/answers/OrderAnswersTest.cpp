@@ -42,11 +42,7 @@ protected:
     void startOrdering(int paysystem)
     {
         startAtMain();
-        open(Screens::CART);
-        open(Screens::CHECK);
-        Cart::setProduct(app::CartObject(QJsonObject{{"id", "101"}, {"amount", 2}, {"price", 450}}));
-        User::setPaysystem(paysystem);
-        User::setDelivery({{"id", 1}});
+        openCheck(paysystem);
     }
 
     void createOrder()

@@ -51,11 +51,7 @@ protected:
         main->navigator()->addScreen(Screens::BROWSER, [] { return new BrowserScreen; });
         if (signedIn)
             signIn();
-        open(Screens::CART);
-        open(Screens::CHECK);
-        Cart::setProduct(app::CartObject(QJsonObject{{"id", "101"}, {"amount", 2}, {"price", 450}}));
-        User::setPaysystem(paysystem);
-        User::setDelivery({{"id", 1}});
+        openCheck(paysystem);
     }
 
     // Orders and waits for the bank's form on the payment page, live once its transition is over.
@@ -294,7 +290,7 @@ TEST_F(OrderRoadTest, AFormThatCarriesTheReturnAddressOrHasNoneNeverCountsAsPaid
     }
 }
 
-TEST_F(OrderRoadTest, TheBusyBoxAndAToastHideThePageBehindItsPictureUntilTheyHaveGone)
+TEST_F(OrderRoadTest, TheBusyBoxAndAToastHideThePageUntilTheyHaveGoneAndBackWaitsForTheBusyBox)
 {
     startOrdering(app::PayTypes::ALFABANK);
     orderAndOpenTheForm();
@@ -311,6 +307,9 @@ TEST_F(OrderRoadTest, TheBusyBoxAndAToastHideThePageBehindItsPictureUntilTheyHav
     ApiRequests::getPaymentInfo();
     EXPECT_FALSE(page->isLive()) << "the busy box is open";
     ASSERT_TRUE(testkit::waitUntil([this] { return server.heldCount() == 1; }, WEB_WAIT_MS));
+    testkit::pressBack(stage.stage());
+    EXPECT_TRUE(User::currentOrder()) << "back does not go while the busy box is open, nor cancel";
+    EXPECT_TRUE(calls().filter("DiscardOrder").isEmpty());
     const int shown = loads;
     server.releaseHeld();
     ASSERT_TRUE(waitForCall("AlfaBankService/GetPaymentForm", 2, WEB_WAIT_MS));
