@@ -27,6 +27,8 @@ QByteArray contentType(const QString& name)
         return "image/jpeg";
     if (name.endsWith(".json"))
         return "application/json";
+    if (name.endsWith(".html"))
+        return "text/html; charset=utf-8";
     return "application/octet-stream";
 }
 

@@ -16,7 +16,7 @@ class QHttpServerResponder;
 
 namespace demo {
 
-// The files the app downloads, served by GET /files/<name>: archives and pictures. A name
+// The files the app downloads, served by GET /files/<name>: archives, pictures and pages. A name
 // is a path below the shelf's folder; "<name>.zip" where no such file lies but a folder
 // <name> does is that folder zipped on the fly, "{files}" in its JSON files standing for the
 // shelf's own address (menus name their pictures so). A file in a folder named "unsized" is

@@ -1,12 +1,12 @@
 #include "platform/web/WebView.h"
 
+#include "DemoServer.h"
+
 #include "support/OffscreenStage.h"
 #include "support/Wait.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QHttpServer>
-#include <QHttpServerResponse>
 #include <QStandardPaths>
 #include <QWebEngineCookieStore>
 #include <QWebEngineDownloadRequest>
@@ -14,6 +14,8 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -24,54 +26,28 @@ namespace {
 constexpr int WAIT_MS = 30000;
 const QColor GREEN(0, 0xaa, 0);
 
-QHttpServerResponse redirect(const QByteArray& to)
+QByteArray page(const QByteArray& body)
 {
-    QHttpServerResponse response(QHttpServerResponder::StatusCode::Found);
-    response.setHeader("Location", to);
-    return response;
+    return "<html><body style='margin:0;background:#00aa00'>" + body + "</body></html>";
 }
 
-QHttpServerResponse html(const QByteArray& body)
-{
-    return QHttpServerResponse("text/html",
-                               "<html><body style='margin:0;background:#00aa00'>" + body + "</body></html>");
-}
-
-// A view on an offscreen stage against a small site on the loopback host.
+// A view on an offscreen stage against the demo server: its social login, which redirects once
+// with a token in the fragment, its bank form, which sets a cookie, and pages of the test's own.
 class WebViewTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        site.route("/start", [] { return redirect("/middle"); });
-        site.route("/middle", [] { return redirect("/end#token=1"); });
-        site.route("/end", [this] {
-            ++ends;
-            return html("end");
-        });
-        site.route("/plain", [] { return html("plain"); });
-        site.route("/to-file", [] {
-            return html("<script>location.href = 'file:///etc/passwd';"
-                        "setTimeout(function () { location.href = '/end'; }, 50);</script>");
-        });
-        site.route("/cookie", [] {
-            QHttpServerResponse response = html("cookie");
-            response.setHeader("Set-Cookie", "session=bank-secret; Max-Age=86400; Path=/");
-            return response;
-        });
-        site.route("/asks", [] {
-            return html("<a id='file' href='/download' download>get</a><script>"
-                        "Notification.requestPermission().then(function (answer) {"
-                        "  document.title = 'answer: ' + answer; });"
-                        "</script>");
-        });
-        site.route("/download", [] {
-            QHttpServerResponse response("application/octet-stream", "data");
-            response.setHeader("Content-Disposition", "attachment; filename=data.bin");
-            return response;
-        });
-        port = site.listen(QHostAddress::LocalHost, 0);
-        ASSERT_NE(port, 0);
+        ASSERT_NE(server.listen(0), 0);
+        server.files().put("end.html", page("end"));
+        server.files().put("to-file.html",
+                           page("<script>location.href = 'file:///etc/passwd';"
+                                "setTimeout(function () { location.href = 'end.html'; }, 50);</script>"));
+        server.files().put("asks.html", page("<a id='file' href='data.bin'>get</a><script>"
+                                             "Notification.requestPermission().then(function (answer) {"
+                                             "  document.title = 'answer: ' + answer; });"
+                                             "</script>"));
+        server.files().put("data.bin", "data");
 
         view = stage.add(new WebView);
         view->setPos(0, 50);
@@ -80,9 +56,19 @@ protected:
         QObject::connect(view, &WebView::loadFailed, [this] { ++failures; });
     }
 
-    QUrl address(const QString& path) const
+    QUrl file(const QString& name) const { return QUrl(server.fileUrl(name)); }
+    QString socials() const { return server.baseUrl() + "/social/vk/oauth/"; }
+    // The login that sends the page on to its blank page with the token.
+    QUrl login() const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port) + path);
+        return QUrl(socials() +
+                    "authorize?redirect_uri=" + QUrl::toPercentEncoding(socials() + "blank.html"));
+    }
+    int blankVisits()
+    {
+        const QList<QUrl>& visits = server.socialPages().visits();
+        return int(std::count_if(visits.begin(), visits.end(),
+                                 [](const QUrl& url) { return url.path().endsWith("/blank.html"); }));
     }
 
     bool loadAndWait(const QUrl& url)
@@ -100,9 +86,7 @@ protected:
         return view->page()->title().mid(mark.size());
     }
 
-    QHttpServer site;
-    quint16 port = 0;
-    int ends = 0;
+    demo::DemoServer server;
     testkit::OffscreenStage stage;
     WebView* view = nullptr;
     int loads = 0;
@@ -122,30 +106,32 @@ TEST_F(WebViewTest, LoadsWebAddressesOnly)
          {"file:///etc/passwd", "javascript:alert(document.cookie)", "data:text/html,<b>hi</b>",
           "ftp://127.0.0.1/", "about:blank", "http:///path"})
         EXPECT_FALSE(view->load(QUrl(refused))) << refused;
-    ASSERT_TRUE(loadAndWait(address("/end")));
-    EXPECT_EQ(told, QList<QUrl>{address("/end")});
-    EXPECT_EQ(view->url(), address("/end"));
+    ASSERT_TRUE(loadAndWait(file("end.html")));
+    EXPECT_EQ(told, QList<QUrl>{file("end.html")});
+    EXPECT_EQ(view->url(), file("end.html"));
 }
 
 TEST_F(WebViewTest, TellsEveryAddressARedirectPassesAndMayHoldThePageBack)
 {
     QList<QUrl> told;
-    QString refused;
+    bool holdBack = false;
     view->setAddressListener([&](const QUrl& url) {
         told.append(url);
-        return url.path() != refused;
+        return !(holdBack && url.path().endsWith("/blank.html"));
     });
-    ASSERT_TRUE(loadAndWait(address("/start")));
-    EXPECT_EQ(told, (QList<QUrl>{address("/start"), address("/middle"), address("/end#token=1")}))
-        << "each address once, the fragment of a redirect kept";
-    EXPECT_EQ(ends, 1);
+    ASSERT_TRUE(loadAndWait(login()));
+    ASSERT_EQ(told.size(), 2) << "each address once";
+    EXPECT_EQ(told.first(), login());
+    EXPECT_EQ(told.last().path(), "/social/vk/oauth/blank.html");
+    EXPECT_TRUE(told.last().fragment().startsWith("access_token=")) << "with the redirect's fragment";
+    EXPECT_EQ(blankVisits(), 1);
 
     told.clear();
-    refused = "/end";
-    view->load(address("/start"));
-    ASSERT_TRUE(testkit::waitUntil([&] { return told.size() == 3; }, WAIT_MS));
-    ASSERT_TRUE(loadAndWait(address("/plain")));
-    EXPECT_EQ(ends, 1) << "the page never asked for the address it was held back from";
+    holdBack = true;
+    view->load(login());
+    ASSERT_TRUE(testkit::waitUntil([&] { return told.size() == 2; }, WAIT_MS));
+    ASSERT_TRUE(loadAndWait(file("end.html")));
+    EXPECT_EQ(blankVisits(), 1) << "the page never asked for the address it was held back from";
     EXPECT_EQ(failures, 0) << "holding back is no load error";
 }
 
@@ -153,8 +139,8 @@ TEST_F(WebViewTest, APageCannotGoToAFileAndAnHtmlTextCannotReadOne)
 {
     QList<QUrl> shown;
     QObject::connect(view->page(), &QWebEnginePage::urlChanged, [&](const QUrl& url) { shown.append(url); });
-    view->load(address("/to-file"));
-    ASSERT_TRUE(testkit::waitUntil([&] { return ends == 1; }, WAIT_MS));
+    view->load(file("to-file.html"));
+    ASSERT_TRUE(testkit::waitUntil([&] { return server.files().fetchCount("end.html") == 1; }, WAIT_MS));
     for (const QUrl& url : shown)
         EXPECT_NE(url.scheme(), "file");
 
@@ -178,8 +164,8 @@ TEST_F(WebViewTest, KeepsItsCookiesInMemoryAndRefusesDownloadsAndPermissions)
     ASSERT_TRUE(view->profile()->isOffTheRecord());
     bool cookie = false;
     QObject::connect(view->profile()->cookieStore(), &QWebEngineCookieStore::cookieAdded,
-                     [&](const QNetworkCookie& added) { cookie |= added.name() == "session"; });
-    ASSERT_TRUE(loadAndWait(address("/cookie")));
+                     [&](const QNetworkCookie& added) { cookie |= added.name() == "bank-session"; });
+    ASSERT_TRUE(loadAndWait(QUrl(server.baseUrl() + "/pay/alfabank/1001")));
     ASSERT_TRUE(testkit::waitUntil([&] { return cookie; }, WAIT_MS));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QDirIterator files(data, {"Cookies*"}, QDir::Files, QDirIterator::Subdirectories);
@@ -188,17 +174,18 @@ TEST_F(WebViewTest, KeepsItsCookiesInMemoryAndRefusesDownloadsAndPermissions)
     std::optional<QPointer<QWebEngineDownloadRequest>> download;
     QObject::connect(view->profile(), &QWebEngineProfile::downloadRequested,
                      [&](QWebEngineDownloadRequest* asked) { download = asked; });
-    ASSERT_TRUE(loadAndWait(address("/asks")));
+    ASSERT_TRUE(loadAndWait(file("asks.html")));
     EXPECT_EQ(waitForAnswer(), "denied");
     view->page()->runJavaScript("document.getElementById('file').click()");
     ASSERT_TRUE(testkit::waitUntil([&] { return download && download->isNull(); }, WAIT_MS))
         << "the engine drops a download nobody took";
     EXPECT_FALSE(QFileInfo::exists(QDir(view->profile()->downloadPath()).filePath("data.bin")));
+    EXPECT_EQ(view->url(), file("asks.html"));
 }
 
 TEST_F(WebViewTest, ShowsThePageLiveOverItsBoxAndAStillPictureOtherwise)
 {
-    ASSERT_TRUE(loadAndWait(address("/end")));
+    ASSERT_TRUE(loadAndWait(file("end.html")));
     ASSERT_NE(view->nativeView(), nullptr);
     EXPECT_FALSE(view->nativeView()->isVisible()) << "not live yet";
     EXPECT_TRUE(view->grab().isNull());
