@@ -63,12 +63,16 @@ protected:
         ASSERT_TRUE(waitForForm());
     }
 
+    // The form shows live and has drawn its header, as a guest would see it before a tap.
     bool waitForForm()
     {
         return testkit::waitUntil(
                    [this] { return browser() && browser()->webView()->url().path().startsWith("/pay/"); },
                    WEB_WAIT_MS) &&
-               testkit::waitForElement(browser()->webView(), "pay") && waitForLive(true);
+               testkit::waitForElement(browser()->webView(), "pay") && waitForLive(true) &&
+               testkit::waitUntil(
+                   [this] { return isBlue(browser()->webView()->grab().toImage().pixelColor(40, 20)); },
+                   WEB_WAIT_MS);
     }
 
     bool waitForLive(bool live)
@@ -119,11 +123,7 @@ TEST_F(OrderRoadTest, PaidOnTheBanksFormTheOrderEndsOnceTheBankConfirmsIt)
         EXPECT_LT(road.indexOf(row.bank + "/GetPaymentInfo"), road.indexOf(row.bank + "/GetPaymentForm"));
         EXPECT_TRUE(browser()->webView()->profile()->isOffTheRecord());
         if (!row.scripted) {
-            // The picture of what the guest sees, once the page has drawn its header: the page's
-            // own picture in its place.
-            ASSERT_TRUE(testkit::waitUntil(
-                [this] { return isBlue(browser()->webView()->grab().toImage().pixelColor(40, 20)); },
-                WEB_WAIT_MS));
+            // The picture of what the guest sees: the page's own picture in its place.
             browser()->webView()->setLive(false);
             stage.savePng("browser-bank-form");
             browser()->checkPopups();
