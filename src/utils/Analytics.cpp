@@ -7,7 +7,6 @@
 #include "utils/RequestEnvelope.h"
 #include "values/ApiMethod.h"
 #include "values/ApiService.h"
-#include "values/Constants.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,8 +54,9 @@ QJsonObject batch(const QJsonArray& items, const QDateTime& now)
 void post(const QJsonObject& body)
 {
     State& s = state();
-    const QUrl address(Constants::API_URL());
-    if (!common::ApiManager::isAllowedAddress(address))
+    // The transport's address, so that --api-url moves the batches too.
+    const QUrl address = common::ApiManager::address();
+    if (address.isEmpty())
         return;
     if (!s.network)
         s.network = new QNetworkAccessManager(s.owner.get());

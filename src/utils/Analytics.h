@@ -9,9 +9,9 @@
 namespace app {
 
 // Usage analytics: which screens and pop-ups the guest opens. Events wait in memory and
-// leave in batches to the API address: at once when ten wait, else at the next of the
-// timer calls every 20 seconds, and only while the transport finds the internet
-// reachable. A posted batch is forgotten whatever its answer.
+// leave in batches to the transport's API address (ApiManager::address): at once when ten
+// wait, else at the next of the timer calls every 20 seconds, and only while the transport
+// finds the internet reachable. A posted batch is forgotten whatever its answer.
 class Analytics
 {
 public:

@@ -11,6 +11,7 @@
 #include "common/utils/Device.h"
 #include "common/utils/crypto/SHA.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/ShellScreenKit.h"
 #include "controls/popups/UpdateBlockerPopup.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"
@@ -550,6 +551,52 @@ TEST_F(MainDeviceTest, ANotificationThatStartedTheAppShowsOverTheFirstContentScr
     ASSERT_TRUE(testkit::waitUntil([this] { return alertTitles() == QStringList{"Your order"}; }));
     EXPECT_EQ(server.log().of("NotificationController", "GetDetails").size(), 1);
     EXPECT_EQ(main->activeScreenId(), Screens::MAIN);
+}
+
+TEST_F(MainDeviceTest, LocationOnAPhoneKeepsTheRecordedPositionOrTellsOfTheRefusal)
+{
+    const struct
+    {
+        DeviceProfile::Kind kind;
+        bool refused;
+        int buttons; // of the refusal's alert
+    } rows[] = {{DeviceProfile::Kind::Android, false, 0},
+                {DeviceProfile::Kind::Android, true, 1},
+                {DeviceProfile::Kind::Ios, true, 2},
+                {DeviceProfile::Kind::Desktop, false, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE((DeviceProfile::name(row.kind) + (row.refused ? " refused" : "")).toStdString());
+        stop();
+        SimulatedPermissionChecker::resetSystem();
+        if (row.refused) {
+            SimulatedPermissionChecker::setSystemStatus(Permission::Location, PermissionStatus::Denied);
+            SimulatedPermissionChecker::setGuestAnswer(Permission::Location, false);
+        }
+        platform::DeviceServices::setLocationServiceFactory([] {
+            return platform::LocationService::createSimulation(OVL_FIXTURES_DIR "/device/walk.nmea", 300);
+        });
+        DeviceProfile::set(row.kind);
+        start("test.one");
+        ASSERT_TRUE(waitForScreen(Screens::MAIN));
+
+        const bool located = row.kind != DeviceProfile::Kind::Desktop && !row.refused;
+        if (located) {
+            ASSERT_TRUE(testkit::waitUntil([] { return app::User::location().contains("provider"); }));
+            EXPECT_DOUBLE_EQ(app::User::location().value("latitude").toDouble(), 59.437);
+            EXPECT_DOUBLE_EQ(app::User::location().value("longitude").toDouble(), 24.7453);
+        }
+        if (row.refused) {
+            ASSERT_TRUE(testkit::waitUntil([this] { return !popUps<common::AlertPopup>().isEmpty(); }));
+            const QList<platform::ButtonGroup*> groups =
+                below<platform::ButtonGroup>(popUps<common::AlertPopup>().first());
+            ASSERT_EQ(groups.size(), 1);
+            EXPECT_EQ(groups.first()->numButtons(), row.buttons);
+        }
+        EXPECT_EQ(SimulatedPermissionChecker::requestsShown(Permission::Location), row.refused ? 1 : 0);
+        if (!located) {
+            EXPECT_FALSE(app::User::location().contains("provider"));
+        }
+    }
 }
 
 } // namespace

@@ -68,6 +68,8 @@ void ShellFixture::SetUp()
 void ShellFixture::TearDown()
 {
     stop();
+    // Also what a launch of the native entry left, while the event loop can still end its calls.
+    forgetTheRun();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     QCoreApplication::setApplicationName(mApplicationName);
     common::CacheDirectory::setRoot(QString());

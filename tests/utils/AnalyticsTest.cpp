@@ -28,7 +28,6 @@ protected:
     void SetUp() override
     {
         DemoServerFixture::SetUp();
-        pointDeploymentAt(server.apiUrl());
         Analytics::reset();
         Analytics::setClock([] { return NOW; });
         goOnline();
@@ -101,6 +100,15 @@ QStringList screenRange(int from, int to)
     for (int i = from; i <= to; ++i)
         names << QString("screen%1").arg(i);
     return names;
+}
+
+TEST_F(AnalyticsTest, BatchesGoWhereTheTransportSendsEveryCall)
+{
+    pointDeploymentAt("http://127.0.0.1:1/api/");
+
+    Analytics::addEvent(Analytics::event_screen_change, {{"screen", "mainScreen"}}, true);
+    ASSERT_TRUE(waitForPosts(1));
+    EXPECT_EQ(server.log().at(0).service, "AnaliticsService");
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "platform/device/DeviceServices.h"
 #include "platform/device/LocalPushService.h"
+#include "platform/device/NmeaSentence.h"
 #include "platform/device/PictureFrameSource.h"
 #include "platform/device/SimulatedPermissionChecker.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QTimer>
@@ -36,6 +38,17 @@ QString unreadable(const QStringList& files)
     return {};
 }
 
+// A recording that would never give a position.
+QString withoutAFix(const QStringList& recordings)
+{
+    for (const QString& recording : recordings) {
+        QFile file(recording);
+        if (file.open(QIODevice::ReadOnly) && !NmeaSentence::holdsAFix(file.readAll()))
+            return QStringLiteral("no position in %1").arg(recording);
+    }
+    return {};
+}
+
 } // namespace
 
 void DeviceOptions::addTo(QCommandLineParser& parser)
@@ -61,6 +74,8 @@ QString DeviceOptions::apply(const QCommandLineParser& parser)
     const QStringList nmea = parser.values(NMEA_FILE);
     const QStringList pictures = parser.values(SCAN_PICTURE);
     QString problem = unreadable(nmea + pictures);
+    if (problem.isEmpty())
+        problem = withoutAFix(nmea);
     for (const QString& name : parser.values(DENY_PERMISSION))
         if (!PERMISSIONS.contains(name))
             problem = QStringLiteral("no permission named %1").arg(name);

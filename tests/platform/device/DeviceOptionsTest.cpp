@@ -80,6 +80,7 @@ TEST_F(DeviceOptionsTest, ProblemsChangeNothing)
 {
     const QStringList refused[] = {
         {"--nmea-file", "/nonexistent/walk.nmea"},
+        {"--nmea-file", OVL_FIXTURES_DIR "/device/no-fix.nmea"},
         {"--deny-permission", "microphone"},
         {"--push-opened", "{}"},
     };

@@ -209,6 +209,11 @@ bool ApiManager::available()
     return monitor && monitor->isAvailable();
 }
 
+QUrl ApiManager::address()
+{
+    return transport().address;
+}
+
 bool ApiManager::isAllowedAddress(const QUrl& address)
 {
     if (!address.isValid() || address.host().isEmpty())

@@ -30,6 +30,10 @@ public:
     // reachability monitor, which probes its own address or else the API address.
     static void init(const QString& address, const QString& reachabilityAddress = {});
 
+    // The API address init stored, the one address of every call; empty before init or when
+    // init refused it.
+    static QUrl address();
+
     // Replaces the callback; while none is set outcomes are dropped.
     static void setCallbackListener(Callback callback);
 

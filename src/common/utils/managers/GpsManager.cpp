@@ -1,5 +1,6 @@
 #include "common/utils/managers/GpsManager.h"
 
+#include "common/utils/Device.h"
 #include "platform/device/DeviceServices.h"
 
 #include <memory>
@@ -67,7 +68,9 @@ void GpsManager::checkPermissions()
     if (!s.permissions)
         s.permissions = platform::DeviceServices::createPermissionChecker();
     s.permissionState = s.permissions->check(Permission::Location);
-    if (s.permissionState == PermissionStatus::NotDetermined || s.permissionState == PermissionStatus::Denied)
+    // Only a phone asks.
+    if (Device::isMobile() && (s.permissionState == PermissionStatus::NotDetermined ||
+                               s.permissionState == PermissionStatus::Denied))
         s.permissions->request(Permission::Location, &onPermissionAnswer);
 }
 
@@ -75,7 +78,7 @@ void GpsManager::init()
 {
     checkPermissions();
     State& s = state();
-    if (s.service || s.permissionState != PermissionStatus::Granted)
+    if (s.service || !Device::isMobile() || s.permissionState != PermissionStatus::Granted)
         return;
     s.service = platform::DeviceServices::createLocationService();
     if (!s.service)

@@ -32,9 +32,10 @@ public:
     // Results are dropped while it is unset.
     inline static Callback callbackListener;
 
-    // Checks (and if needed asks for) the permission; the first time it is granted, starts
-    // the service, asks for the last known position and reports the successful check.
-    // Where the device has no location service nothing starts and nothing is reported.
+    // Checks (and on a phone, if needed, asks for) the permission; the first time it is granted
+    // on a phone, starts the service, asks for the last known position and reports the
+    // successful check. On a desktop, or where the device has no location service, nothing
+    // starts and nothing is reported.
     static void init();
     // Continuous updates every 3 s; nothing before the service has started.
     static void start();

@@ -1,5 +1,7 @@
 #include "common/utils/managers/GpsManager.h"
 
+#include "common/utils/Device.h"
+#include "platform/device/DeviceProfile.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/SimulatedPermissionChecker.h"
 
@@ -24,6 +26,8 @@ class GpsManagerTest : public testing::Test
 protected:
     void SetUp() override
     {
+        platform::DeviceProfile::set(platform::DeviceProfile::Kind::Android);
+        common::Device::reset();
         SimulatedPermissionChecker::resetSystem();
         useRecording(WALK);
         GpsManager::reset();
@@ -35,6 +39,8 @@ protected:
         GpsManager::reset();
         DeviceServices::reset();
         SimulatedPermissionChecker::resetSystem();
+        platform::DeviceProfile::reset();
+        common::Device::reset();
     }
 
     void useRecording(const QString& file)
@@ -154,4 +160,18 @@ TEST_F(GpsManagerTest, NoKnownPositionIsReportedAsAMissingLastLocation)
     GpsManager::init();
     ASSERT_TRUE(waitForResults(2));
     EXPECT_EQ(results[1], outcome(GpsManager::method_gps_last_location, GpsManager::result_false));
+}
+
+TEST_F(GpsManagerTest, ADesktopNeitherAsksNorStarts)
+{
+    platform::DeviceProfile::set(platform::DeviceProfile::Kind::Desktop);
+    common::Device::reset();
+    SimulatedPermissionChecker::setSystemStatus(Permission::Location, PermissionStatus::NotDetermined);
+    GpsManager::init();
+    SimulatedPermissionChecker::setSystemStatus(Permission::Location, PermissionStatus::Granted);
+    GpsManager::init();
+    GpsManager::start();
+    settle();
+    EXPECT_EQ(SimulatedPermissionChecker::requestsShown(Permission::Location), 0);
+    EXPECT_TRUE(results.isEmpty());
 }
