@@ -42,29 +42,25 @@ qint32 clampedAmount(qint64 amount)
     return static_cast<qint32>(std::clamp<qint64>(amount, 0, std::numeric_limits<qint32>::max()));
 }
 
-QString keyOf(const QString& id, const QString& modifiersId)
+// The one key rule of product lines, for filing and for looking up alike: the id, followed
+// by the modifier-set key when the menu product has modifiers. A product the menu lacks
+// counts as one without.
+QString productKeyOf(const QString& id, const QString& modifiersId)
 {
-    return modifiersId.isEmpty() ? id : id + modifiersId;
+    if (modifiersId.isEmpty())
+        return id;
+    const QJsonValue element = Place::getItem(id, Place::PRODUCT_TYPE);
+    return Loose::isTruthy(element[QStringLiteral("hasModifiers")]) ? id + modifiersId : id;
 }
 
-QString productKeyOf(const CartObject& line)
+QString lineKeyOf(const CartObject& line)
 {
-    return keyOf(line.id, line.modifiersId);
+    return productKeyOf(line.id, line.modifiersId);
 }
 
 QString presentKeyOf(const CartObject& line)
 {
     return line.id;
-}
-
-// The menu decides whether a product's set belongs to its key; a product the menu
-// lacks is keyed by the line alone.
-QString menuKeyOf(const CartObject& line)
-{
-    const QJsonValue element = Place::getItem(line.id, Place::PRODUCT_TYPE);
-    if (element.isObject() && !Loose::isTruthy(element[QStringLiteral("hasModifiers")]))
-        return line.id;
-    return productKeyOf(line);
 }
 
 double setPriceOf(const QString& modifiersId)
@@ -85,7 +81,7 @@ void notifyChange()
 void Cart::setProduct(const CartObject& line, bool toTop)
 {
     LoyaltySteps::setPreviousTotalPrice(totalPrice());
-    const QString key = menuKeyOf(line);
+    const QString key = lineKeyOf(line);
     CartObject* stored = state().products.find(key);
     if (stored && !line.modifiersId.isEmpty()) {
         stored->amount = clampedAmount(qint64(stored->amount) + line.amount);
@@ -123,7 +119,7 @@ void Cart::removeZeroItems()
                 removeRecommended(line.id);
         }
     }
-    state().products.removeIf(isZero, productKeyOf);
+    state().products.removeIf(isZero, lineKeyOf);
     state().presents.removeIf(isZero, presentKeyOf);
 }
 
@@ -136,20 +132,28 @@ void Cart::removeStepPresents()
 
 qint32 Cart::getAmountOf(const QString& id, const QString& modifiersId)
 {
-    const QString key = keyOf(id, modifiersId);
-    if (const CartObject* line = state().products.find(key))
+    if (const CartObject* line = state().products.find(productKeyOf(id, modifiersId)))
         return line->amount;
-    if (const CartObject* line = state().presents.find(key))
+    if (const CartObject* line = state().presents.find(id + modifiersId))
         return line->amount;
     return 0;
 }
 
+qint32 Cart::productAmountOf(const QString& id)
+{
+    qint64 amount = 0;
+    for (const CartObject& line : productList()) {
+        if (line.id == id)
+            amount += line.amount;
+    }
+    return clampedAmount(amount);
+}
+
 double Cart::getPriceOf(const QString& id, const QString& modifiersId)
 {
-    const QString key = keyOf(id, modifiersId);
-    if (const CartObject* line = state().products.find(key))
-        return line->price + setPriceOf(modifiersId);
-    if (const CartObject* line = state().presents.find(key))
+    if (const CartObject* line = state().products.find(productKeyOf(id, modifiersId)))
+        return line->price + setPriceOf(line->modifiersId);
+    if (const CartObject* line = state().presents.find(id + modifiersId))
         return line->price;
     return 0;
 }

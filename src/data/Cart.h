@@ -20,7 +20,8 @@ public:
     Cart() = delete;
 
     // A product line's key is its id, followed by its modifier-set key when the menu
-    // product has modifiers. With a set key the amount is added to the line of the same
+    // product has modifiers (a product the menu lacks has none); every look-up by id and
+    // set key follows the same rule. With a set key the amount is added to the line of the same
     // key; without one the line replaces it (its amount is absolute). A new line goes
     // last, or first with toTop. Amounts below 0 are stored as 0. Runs the change
     // callback, then the loyalty-step check.
@@ -37,6 +38,8 @@ public:
 
     // The product line of the key, else the present line of the key; 0 when none.
     static qint32 getAmountOf(const QString& id, const QString& modifiersId = QString());
+    // Over every product line of the id, whatever its modifier set.
+    static qint32 productAmountOf(const QString& id);
     // The unit price with modifiers of the product line, else the present line's price.
     static double getPriceOf(const QString& id, const QString& modifiersId = QString());
 

@@ -176,6 +176,50 @@ TEST_F(CartTest, ZeroLinesStayUntilTheyAreRemoved)
     EXPECT_EQ(Cart::getAmountOf("302"), 1);
 }
 
+// Filing, looking up and dropping a line follow one key rule: a set key counts only for a
+// menu product with modifiers.
+TEST_F(CartTest, ALineDownToZeroIsFoundByItsKeyAndRemoved)
+{
+    const QString withSet = Cart::getModifiersId(cheeseAndSauce());
+    struct Row
+    {
+        const char* what;
+        QString id;
+        QString modifiersId;
+    };
+    const Row rows[] = {
+        {"a product with modifiers", "101", withSet},
+        {"a plain product given a set key", "201", "_"},
+        {"a product the menu lacks", "gone", "_5:1;"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Cart::reset();
+        Cart::setProduct(line(row.id, 2, 100, row.modifiersId));
+        EXPECT_EQ(Cart::getAmountOf(row.id, row.modifiersId), 2);
+        Cart::setProduct(line(row.id, -2, 100, row.modifiersId));
+        EXPECT_EQ(Cart::getAmountOf(row.id, row.modifiersId), 0);
+        ASSERT_EQ(Cart::productList().size(), 1);
+
+        Cart::removeZeroItems();
+        EXPECT_TRUE(Cart::productList().isEmpty());
+        Cart::setProduct(line(row.id, 1, 100, row.modifiersId));
+        EXPECT_EQ(Cart::productList().size(), 1);
+        EXPECT_EQ(Cart::getAmountOf(row.id, row.modifiersId), 1);
+    }
+}
+
+TEST_F(CartTest, CountsAProductOverAllItsSets)
+{
+    Cart::setProduct(line("101", 2, 300, Cart::getModifiersId(cheeseAndSauce())));
+    Cart::setProduct(line("101", 1, 300, Cart::getModifiersId({})));
+    Cart::setProduct(line("201", 4));
+    EXPECT_EQ(Cart::getAmountOf("101"), 0) << "no line of the plain id";
+    EXPECT_EQ(Cart::productAmountOf("101"), 3);
+    EXPECT_EQ(Cart::productAmountOf("201"), 4);
+    EXPECT_EQ(Cart::productAmountOf("404"), 0);
+}
+
 TEST_F(CartTest, PreparesTheLinesForTheOrder)
 {
     const QString key = Cart::getModifiersId(cheeseAndSauce());
