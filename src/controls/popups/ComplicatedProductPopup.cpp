@@ -5,15 +5,10 @@
 #include "common/controls/popups/Toast.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "data/User.h"
-#include "platform/engine/Image.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Quad.h"
-#include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
-#include "theme/Assets.h"
-#include "theme/ColorName.h"
-#include "utils/Analytics.h"
 #include "utils/ApiRequests.h"
 #include "values/Constants.h"
 #include "values/Screens.h"
@@ -23,44 +18,24 @@ namespace app {
 using common::AnchorLayoutDataBuilder;
 using common::LocaleManager;
 
-namespace {
-constexpr qreal CLOSE_INSET = 8;
-} // namespace
-
 ComplicatedProductPopup::ComplicatedProductPopup(const ProductObject& product)
-    : BasePopup(Screens::POPUP_COMPLICATED_PRODUCT), mProduct(product)
+    : DialogPopup(Screens::POPUP_COMPLICATED_PRODUCT), mProduct(product)
 {
     skipCloseReport();
     setWidth(dialogWidth());
-    open(true, true, platform::Quad::veil);
     // The product alone: the guest's name and phone stay out of analytics and logs.
-    Analytics::addEvent(Analytics::event_screen_change, {{"screen", Screens::POPUP_COMPLICATED_PRODUCT},
-                                                         {"item", QJsonObject{{"id", product.id}}}});
+    openDialog({{"id", product.id}});
 }
 
 void ComplicatedProductPopup::initialize()
 {
-    setLayout(std::make_shared<platform::AnchorLayout>());
-    setBackgroundSkin(Assets::getQuad());
-    setDropShadow(platform::DropShadow{});
-
-    mClose = new platform::Button;
-    auto* cross = new platform::Image(Assets::closeTexture);
-    cross->setColor(AppTheme::color(ColorName::black));
-    mClose->setDefaultIcon(cross);
-    mClose->setStyleName(AppTheme::STYLE_BUTTON_QUIET);
-    mClose->setLayoutData(AnchorLayoutDataBuilder(CLOSE_INSET, CLOSE_INSET).build());
-    mClose->addEventListener(platform::Event::TRIGGERED, this, [this](platform::Event&) { hide(); });
-    addChild(mClose);
-
-    mTitle = new platform::Label;
-    mTitle->setStyleName(AppTheme::STYLE_LABEL_TITLE_CENTER);
-    mTitle->setWordWrap(true);
-    mTitle->setLayoutData(AnchorLayoutDataBuilder(NAN, 0, NAN, EDGE + CLOSE_INSET, NAN, 0)
-                              .rightAnchorDisplayObject(mClose)
-                              .verticalCenterAnchorDisplayObject(mClose)
-                              .build());
-    addChild(mTitle);
+    buildCard();
+    mClose = addCloseButton();
+    mTitle = addTitle(AppTheme::STYLE_LABEL_TITLE_CENTER,
+                      AnchorLayoutDataBuilder(NAN, 0, NAN, EDGE + CLOSE_INSET, NAN, 0)
+                          .rightAnchorDisplayObject(mClose)
+                          .verticalCenterAnchorDisplayObject(mClose)
+                          .build());
 
     mText = new platform::Label;
     mText->setStyleName(AppTheme::STYLE_LABEL_REGULAR);

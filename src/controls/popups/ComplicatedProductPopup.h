@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/controls/popups/BasePopup.h"
+#include "controls/popups/DialogPopup.h"
 #include "models/ProductObject.h"
 
 namespace common {
@@ -21,7 +21,7 @@ namespace app {
 // on the busy loader); otherwise a toast asks to fill the fields. It stays open with its
 // fields: the main controller closes it when the server accepts. A tap on the overlay, the
 // close button and the back key close it unsent. It reports nothing, not even its close.
-class ComplicatedProductPopup : public common::BasePopup
+class ComplicatedProductPopup : public DialogPopup
 {
     Q_OBJECT
 public:

@@ -9,11 +9,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
-#include "platform/toolkit/Quad.h"
-#include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
-#include "theme/Assets.h"
-#include "utils/Analytics.h"
 #include "values/Constants.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
@@ -24,25 +20,17 @@ using common::AnchorLayoutDataBuilder;
 using common::LocaleManager;
 
 InfoPopup::InfoPopup(const QString& title, const QJsonArray& items)
-    : BasePopup(Screens::POPUP_INFO), mTitleText(title), mItems(items)
+    : DialogPopup(Screens::POPUP_INFO), mTitleText(title), mItems(items)
 {
     setWidth(dialogWidth());
-    open(true, true, platform::Quad::veil);
-    Analytics::addEvent(Analytics::event_screen_change,
-                        {{"screen", Screens::POPUP_INFO}, {"item", QJsonObject{{"title", title}}}});
+    openDialog({{"title", title}});
 }
 
 void InfoPopup::initialize()
 {
-    setLayout(std::make_shared<platform::AnchorLayout>());
-    setBackgroundSkin(Assets::getQuad());
-    setDropShadow(platform::DropShadow{});
-
-    mTitle = new platform::Label;
-    mTitle->setStyleName(AppTheme::STYLE_LABEL_TITLE_BOLD);
-    mTitle->setWordWrap(true);
-    mTitle->setLayoutData(AnchorLayoutDataBuilder(EDGE, EDGE, NAN, EDGE).build());
-    addChild(mTitle);
+    buildCard();
+    mTitle =
+        addTitle(AppTheme::STYLE_LABEL_TITLE_BOLD, AnchorLayoutDataBuilder(EDGE, EDGE, NAN, EDGE).build());
 
     mList = new platform::List;
     mList->setLayout(common::VerticalLayoutBuilder()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/controls/popups/BasePopup.h"
+#include "controls/popups/DialogPopup.h"
 
 #include <QJsonArray>
 
@@ -17,7 +17,7 @@ namespace app {
 // a text, InfoPopupRenderer) and a close button; when a message's id says that the guest must
 // sign in, a sign-in button comes first. Reports with the screen id "infoPopup": "LOGIN" when
 // the sign-in button is pressed, and "DESTROY" once after every close.
-class InfoPopup : public common::BasePopup
+class InfoPopup : public DialogPopup
 {
     Q_OBJECT
 public:

@@ -12,17 +12,12 @@
 #include "data/Place.h"
 #include "models/MenuTileItem.h"
 #include "models/ModifierSelection.h"
-#include "platform/engine/Image.h"
 #include "platform/engine/Stage.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
-#include "platform/toolkit/Quad.h"
 #include "platform/toolkit/ScrollContainer.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
-#include "theme/Assets.h"
-#include "theme/ColorName.h"
-#include "utils/Analytics.h"
 #include "values/Patterns.h"
 #include "values/Screens.h"
 
@@ -67,37 +62,19 @@ bool isGroup(const QJsonObject& entry)
 } // namespace
 
 ModifiersPopup::ModifiersPopup(const QString& productId, int amount)
-    : BasePopup(Screens::POPUP_MODIFIERS), mProduct(Place::getProductById(productId)), mAmount(amount)
+    : DialogPopup(Screens::POPUP_MODIFIERS), mProduct(Place::getProductById(productId)), mAmount(amount)
 {
-    const platform::Stage* stage = platform::Stage::current();
-    if (stage)
+    if (const platform::Stage* stage = platform::Stage::current())
         setSize(stage->width() - 48, stage->height() - 96);
-    open(true, true, platform::Quad::veil);
-    Analytics::addEvent(Analytics::event_screen_change,
-                        {{"screen", Screens::POPUP_MODIFIERS}, {"item", QJsonObject{{"id", productId}}}});
+    openDialog({{"id", productId}});
 }
 
 void ModifiersPopup::initialize()
 {
-    setLayout(std::make_shared<platform::AnchorLayout>());
-    setBackgroundSkin(Assets::getQuad());
-    setDropShadow(platform::DropShadow{});
-
-    mClose = new platform::Button;
-    auto* cross = new platform::Image(Assets::closeTexture);
-    cross->setColor(AppTheme::color(ColorName::black));
-    mClose->setDefaultIcon(cross);
-    mClose->setStyleName(AppTheme::STYLE_BUTTON_QUIET);
-    mClose->setLayoutData(AnchorLayoutDataBuilder(GAP, GAP).build());
-    mClose->addEventListener(platform::Event::TRIGGERED, this, [this](platform::Event&) { hide(); });
-    addChild(mClose);
-
-    mTitle = new platform::Label;
-    mTitle->setStyleName(AppTheme::STYLE_LABEL_TITLE_BOLD);
-    mTitle->setWordWrap(true);
-    mTitle->setLayoutData(
-        AnchorLayoutDataBuilder(EDGE, GAP, NAN, EDGE).rightAnchorDisplayObject(mClose).build());
-    addChild(mTitle);
+    buildCard();
+    mClose = addCloseButton();
+    mTitle = addTitle(AppTheme::STYLE_LABEL_TITLE_BOLD,
+                      AnchorLayoutDataBuilder(EDGE, GAP, NAN, EDGE).rightAnchorDisplayObject(mClose).build());
 
     auto* bar = new platform::LayoutGroup;
     bar->setLayout(std::make_shared<platform::AnchorLayout>());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/controls/popups/BasePopup.h"
+#include "controls/popups/DialogPopup.h"
 #include "models/ModifierOption.h"
 #include "models/ProductObject.h"
 
@@ -26,7 +26,7 @@ class ModifierRow;
 // price} (a ModifierSelection) on itself and hides. It never changes the cart: its opener
 // does. An entry whose option product or group section the menu lacks is left out. Reports
 // {operation "DESTROY", screen "modifiersPopup"} once it has gone.
-class ModifiersPopup : public common::BasePopup
+class ModifiersPopup : public DialogPopup
 {
     Q_OBJECT
 public:

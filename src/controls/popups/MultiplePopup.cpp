@@ -18,11 +18,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
-#include "platform/toolkit/Quad.h"
-#include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
-#include "theme/Assets.h"
-#include "utils/Analytics.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 
@@ -43,25 +39,17 @@ double orZero(double value)
 } // namespace
 
 MultiplePopup::MultiplePopup(const QString& productId)
-    : BasePopup(Screens::POPUP_MULTIPLE), mProduct(Place::getProductById(productId))
+    : DialogPopup(Screens::POPUP_MULTIPLE), mProduct(Place::getProductById(productId))
 {
     setWidth(dialogWidth());
-    open(true, true, platform::Quad::veil);
-    Analytics::addEvent(Analytics::event_screen_change,
-                        {{"screen", Screens::POPUP_MULTIPLE}, {"item", QJsonObject{{"id", productId}}}});
+    openDialog({{"id", productId}});
 }
 
 void MultiplePopup::initialize()
 {
-    setLayout(std::make_shared<platform::AnchorLayout>());
-    setBackgroundSkin(Assets::getQuad());
-    setDropShadow(platform::DropShadow{});
-
-    mTitle = new platform::Label;
-    mTitle->setStyleName(AppTheme::STYLE_LABEL_TITLE_BOLD);
-    mTitle->setWordWrap(true);
-    mTitle->setLayoutData(AnchorLayoutDataBuilder(EDGE, EDGE, NAN, EDGE).build());
-    addChild(mTitle);
+    buildCard();
+    mTitle =
+        addTitle(AppTheme::STYLE_LABEL_TITLE_BOLD, AnchorLayoutDataBuilder(EDGE, EDGE, NAN, EDGE).build());
 
     mList = new platform::List;
     mList->setLayout(common::VerticalLayoutBuilder()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/controls/popups/BasePopup.h"
+#include "controls/popups/DialogPopup.h"
 #include "models/ProductObject.h"
 
 #include <QPointer>
@@ -28,7 +28,7 @@ class ModifiersPopup;
 // with modifiers through the modifier pop-up (opened over this one at the portions), whose
 // apply adds the line and closes both. Reports {operation "DESTROY", screen "multiplePopup"}
 // once it has gone; no one needs to listen.
-class MultiplePopup : public common::BasePopup
+class MultiplePopup : public DialogPopup
 {
     Q_OBJECT
 public:

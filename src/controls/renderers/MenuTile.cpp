@@ -1,7 +1,9 @@
 #include "controls/renderers/MenuTile.h"
 
 #include "common/events/CustomEvent.h"
+#include "common/utils/Device.h"
 #include "controls/components/MenuPicture.h"
+#include "controls/renderers/MenuTileGeometry.h"
 #include "data/Place.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/TapRecognizer.h"
@@ -65,6 +67,23 @@ void MenuTile::fitCard()
     mShadow->setPos(-reach, -reach);
     mShadow->setSize(width() + 2 * reach, height() + 2 * reach);
     mCard->setSize(width(), height());
+}
+
+qreal MenuTile::placeColumnTop()
+{
+    const qreal width = MenuTileGeometry::columnTileWidth(common::Device::stageWidth());
+    const qreal inner = width - 2 * COLUMN_INSET;
+    setWidth(width);
+    mPicture->setPos(COLUMN_INSET, COLUMN_INSET);
+    mPicture->setSize(
+        inner, MenuTileGeometry::columnPictureHeight(width, QSize(mItem.preview.width, mItem.preview.height),
+                                                     common::Device::stageHeight()));
+    const qreal y = mPicture->y() + mPicture->height() + COLUMN_INSET;
+    mName->setPos(COLUMN_INSET, y);
+    measure(mName, inner);
+    if (Place::productNameHeight() > 0)
+        mName->setHeight(Place::productNameHeight());
+    return y + mName->height() + COLUMN_INSET;
 }
 
 qreal MenuTile::measure(platform::Label* label, qreal width)

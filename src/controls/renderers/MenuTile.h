@@ -48,6 +48,12 @@ protected:
     void report(const QString& operation);
     // The card behind the parts, sized to the tile.
     void fitCard();
+    // The top of a layout-1 tile: the tile a column wide, the picture boxed from its size,
+    // the name under it (as high as the account says, when it does). Gives where the next
+    // part goes.
+    qreal placeColumnTop();
+
+    static constexpr qreal COLUMN_INSET = 8;
 
     MenuTileItem mItem;
 
