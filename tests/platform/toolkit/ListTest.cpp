@@ -1,8 +1,11 @@
 #include "platform/toolkit/List.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/TapRecognizer.h"
+#include "platform/toolkit/LayoutGroup.h"
 #include "platform/toolkit/LayoutGroupListItemRenderer.h"
 #include "platform/toolkit/ListCollection.h"
+#include "platform/toolkit/layouts/AnchorLayout.h"
+#include "platform/toolkit/layouts/AnchorLayoutData.h"
 #include "platform/toolkit/layouts/VerticalLayout.h"
 #include "platform/toolkit/layouts/WaterfallLayout.h"
 
@@ -118,6 +121,25 @@ TEST(List, KeepsRenderersForTheItemsInViewOnlyWhereverItScrolls)
         EXPECT_EQ(box.width(), (360 - 16 - 8) / 2.0);
         EXPECT_TRUE(box.left() == 8 || box.left() == 8 + 168 + 8) << row;
     }
+}
+
+TEST(List, HeldByItsContainersAnchorsItMakesOnlyTheRowsInView)
+{
+    OffscreenStage screen;
+    auto* panel = screen.add(new LayoutGroup);
+    panel->setLayout(std::make_shared<AnchorLayout>());
+    panel->setSize(360, 640);
+    auto* list = new List;
+    for (const char* kind : {"small", "medium", "large"})
+        list->setItemRendererFactory(kind, [] { return new Row; });
+    list->setFactoryIDField("type");
+    list->setLayoutData(std::make_shared<AnchorLayoutData>(0, 0, 0, 0));
+    panel->addChild(list);
+    Row::made = 0;
+    list->setDataProvider(std::make_shared<ListCollection>(items(1000)));
+    screen.validate();
+    EXPECT_EQ(list->height(), 640);
+    EXPECT_LE(Row::made, itemsInViewAndMargin(list)) << "no row measured beyond the view";
 }
 
 TEST(List, MeasuredRowsTakeTheirOwnHeights)

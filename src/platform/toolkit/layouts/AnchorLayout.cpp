@@ -164,10 +164,34 @@ private:
     QSet<DisplayObject*> mPlaced;
 };
 
+// An item held at both edges of a container of known length takes its length from them before
+// it is first validated: a list that measured itself first would make and measure every row.
+void holdBetweenEdges(const QList<DisplayObject*>& items, const Axis& axis, qreal containerLength)
+{
+    if (!isSet(containerLength))
+        return;
+    for (auto* item : items) {
+        const auto* data = qobject_cast<const Data*>(item->layoutData());
+        if (!data || (data->*axis.startAnchor)() || (data->*axis.endAnchor)())
+            continue;
+        const qreal start = (data->*axis.start)(), end = (data->*axis.end)();
+        const qreal scale = axis.horizontal ? item->scaleX() : item->scaleY();
+        if (!isSet(start) || !isSet(end) || scale == 0)
+            continue;
+        const qreal length = std::max<qreal>(0, containerLength - start - end) / scale;
+        if (axis.horizontal)
+            item->setWidth(length);
+        else
+            item->setHeight(length);
+    }
+}
+
 } // namespace
 
 QSizeF AnchorLayout::layout(const QList<DisplayObject*>& items, const LayoutBounds& bounds)
 {
+    holdBetweenEdges(items, HORIZONTAL, bounds.explicitWidth);
+    holdBetweenEdges(items, VERTICAL, bounds.explicitHeight);
     auto pass = [&items](const Axis& axis, qreal explicitLength, qreal minimum, qreal maximum) {
         for (auto* item : items)
             item->validate();
