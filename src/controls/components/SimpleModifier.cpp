@@ -32,7 +32,7 @@ constexpr qreal REQUIRED_TINT_ALPHA = 0.1;
 SimpleModifier::SimpleModifier()
     : mTint(Assets::getQuad(AppTheme::color(ColorName::primary), REQUIRED_TINT_ALPHA)),
       mCheck(new platform::Check), mPicture(new MenuPicture), mName(new platform::Label),
-      mPrice(new platform::Label), mStepper(new common::ClStepper)
+      mPrice(new platform::Label)
 {
     mTint->setVisible(false);
     addChild(mTint);
@@ -47,10 +47,6 @@ SimpleModifier::SimpleModifier()
     addChild(mName);
     mPrice->setStyleName(AppTheme::STYLE_LABEL_REGULAR_GRAY);
     addChild(mPrice);
-    mStepper->setHeight(AppTheme::HEIGHT_STEPPER);
-    mStepper->setVisible(false);
-    mStepper->addEventListener(Event::CHANGE, this, [this](Event&) { stepperTapped(); });
-    addChild(mStepper);
     auto* tap = new platform::TapRecognizer(this);
     tap->setZone([this](const QPointF& local) { return inTextArea(local); });
     addEventListener(Event::TRIGGERED, this, [this](Event&) { mCheck->setSelected(!mCheck->isSelected()); });
@@ -66,9 +62,11 @@ void SimpleModifier::setData(ModifierOption* record)
     mEnabledPlus = true;
     showUnchosen();
     mName->setText(common::LocaleManager::getTranslate(record->name));
-    mStepper->setMinAmount(record->minAmount);
-    mStepper->setMaxAmount(record->maxAmount);
-    mStepper->setAmount(0);
+    if (mStepper) {
+        mStepper->setMinAmount(record->minAmount);
+        mStepper->setMaxAmount(record->maxAmount);
+        mStepper->setAmount(0);
+    }
     mTint->setVisible(record->isRequired);
     const common::ImageModel picture = Place::getImageData(Place::getProductById(record->id).preview);
     mPicture->setVisible(!picture.source.isEmpty());
@@ -93,7 +91,7 @@ void SimpleModifier::choose()
     }
     mSelected = true;
     mCheck->setSelectedQuietly(true);
-    mStepper->setVisible(true);
+    showStepper();
     setIsEnabledPlus(true);
     ModifierOption& record = *mData;
     if (record.minAmount > 0)
@@ -121,8 +119,23 @@ void SimpleModifier::showUnchosen()
     mSelected = false;
     mData->amount = 0;
     mCheck->setSelectedQuietly(false);
-    mStepper->setVisible(false);
+    if (mStepper)
+        mStepper->setVisible(false);
     invalidate(Invalidation::Layout);
+}
+
+void SimpleModifier::showStepper()
+{
+    // Made on the first choice: most options of a long list are never chosen.
+    if (!mStepper) {
+        mStepper = new common::ClStepper;
+        mStepper->setHeight(AppTheme::HEIGHT_STEPPER);
+        mStepper->setMinAmount(mData->minAmount);
+        mStepper->setMaxAmount(mData->maxAmount);
+        mStepper->addEventListener(Event::CHANGE, this, [this](Event&) { stepperTapped(); });
+        addChild(mStepper);
+    }
+    mStepper->setVisible(true);
 }
 
 void SimpleModifier::setIsEnabledPlus(bool enabled)
@@ -205,27 +218,30 @@ void SimpleModifier::draw()
 {
     const qreal width = explicitWidth();
     mCheck->validate();
-    mStepper->validate();
-    if (mStepper->leftButton()) {
+    const bool stepperShown = mStepper && mStepper->isVisible();
+    if (stepperShown)
+        mStepper->validate();
+    if (stepperShown && mStepper->leftButton()) {
         mStepper->leftButton()->setAlpha(mEnabledMinus ? 1 : DIMMED_ALPHA);
         mStepper->rightButton()->setAlpha(mEnabledPlus ? 1 : DIMMED_ALPHA);
     }
     const qreal textLeft =
         (mPicture->isVisible() ? SIDE + mCheck->width() + GAP + PICTURE_SIZE : SIDE + mCheck->width()) + GAP;
-    const qreal textRight = (mStepper->isVisible() ? width - SIDE - mStepper->width() : width - SIDE) - GAP;
+    const qreal textRight = (stepperShown ? width - SIDE - mStepper->width() : width - SIDE) - GAP;
     const qreal textWidth = std::max<qreal>(0, textRight - textLeft);
     mName->setWidth(textWidth);
     mName->validate();
     mPrice->validate();
     const qreal textHeight = mName->height() + (mPrice->isVisible() ? mPrice->height() : 0);
-    const qreal height =
-        std::max({MIN_HEIGHT, textHeight + 2 * VERTICAL_PADDING, mStepper->height() + 2 * VERTICAL_PADDING});
+    const qreal height = std::max(
+        {MIN_HEIGHT, textHeight + 2 * VERTICAL_PADDING, AppTheme::HEIGHT_STEPPER + 2 * VERTICAL_PADDING});
     const qreal middle = height / 2;
     mCheck->setPos(SIDE, middle - mCheck->height() / 2);
     mPicture->setPos(SIDE + mCheck->width() + GAP, middle - PICTURE_SIZE / 2);
     mName->setPos(textLeft, middle - textHeight / 2);
     mPrice->setPos(textLeft, mName->y() + mName->height());
-    mStepper->setPos(width - SIDE - mStepper->width(), middle - mStepper->height() / 2);
+    if (stepperShown)
+        mStepper->setPos(width - SIDE - mStepper->width(), middle - mStepper->height() / 2);
     mTextArea = QRectF(textLeft, 0, textWidth, height);
     saveMeasurements(width, height);
     mTint->setSize(this->width(), this->height());

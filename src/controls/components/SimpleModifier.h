@@ -50,6 +50,7 @@ public:
     platform::Check* check() const { return mCheck; }
     platform::Label* nameLabel() const { return mName; }
     platform::Label* priceLabel() const { return mPrice; }
+    // Null until the option is first chosen.
     common::ClStepper* stepper() const { return mStepper; }
     MenuPicture* picture() const { return mPicture; }
 
@@ -60,6 +61,7 @@ private:
     void choose();
     void unchoose();
     void showUnchosen();
+    void showStepper();
     void setIsEnabledMinus(bool enabled);
     void checkToggled();
     void stepperTapped();
@@ -77,7 +79,7 @@ private:
     MenuPicture* mPicture;
     platform::Label* mName;
     platform::Label* mPrice;
-    common::ClStepper* mStepper;
+    common::ClStepper* mStepper = nullptr;
     QRectF mTextArea;
 };
 
