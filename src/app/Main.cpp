@@ -18,6 +18,7 @@
 #include "theme/Assets.h"
 #include "utils/ApiRequests.h"
 #include "utils/MainDispatcher.h"
+#include "utils/MapTileSource.h"
 #include "utils/pushnotifications/PushNotificationsHelper.h"
 #include "values/Screens.h"
 
@@ -94,6 +95,7 @@ void Main::init(bool check)
     }
 
     common::ApiManager::init(mAddresses.api, mAddresses.reachability);
+    MapTileSource::setUrlTemplate(mAddresses.tiles);
     common::ApiManager::setCallbackListener(
         [this](const common::ApiEvent& event) { mAnswers.api_eventHandler(event); });
 

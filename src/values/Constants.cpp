@@ -44,6 +44,11 @@ QString Constants::EULA_URL()
     return setting(QStringLiteral("eulaUrl"));
 }
 
+QString Constants::MAP_TILE_URL()
+{
+    return setting(QStringLiteral("mapTileUrl"));
+}
+
 QString Constants::GCM_SENDER_ID()
 {
     return setting(QStringLiteral("gcmSenderId"));

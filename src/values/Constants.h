@@ -14,6 +14,8 @@ public:
     static QString API_URL();
     static QString REACHABILITY_URL();
     static QString EULA_URL();
+    // The road map's tile address, "{z}", "{x}" and "{y}" standing for the tile.
+    static QString MAP_TILE_URL();
     static QString GCM_SENDER_ID();
     static QString VK_API_HOST();
     static QString VK_OAUTH_HOST();

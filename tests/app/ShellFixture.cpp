@@ -87,7 +87,7 @@ void ShellFixture::start(const QString& edition, const QString& appVersion)
     common::Device::initStage(int(stage.stage().width()), int(stage.stage().height()));
     app::App::setCredentialStore(std::make_unique<platform::MemoryCredentialStore>());
     shown.clear();
-    main = new app::Main({server.apiUrl(), server.pingUrl()});
+    main = new app::Main({server.apiUrl(), server.pingUrl(), server.tileUrlTemplate()});
     main->navigator()->addEventListener(platform::Event::CHANGE, main, [this](platform::Event&) {
         shown.append(main->navigator()->activeScreenId());
     });

@@ -9,6 +9,7 @@
 #include "data/Place.h"
 #include "data/User.h"
 #include "utils/ApiRequests.h"
+#include "utils/MapTileSource.h"
 #include "values/Deployment.h"
 
 namespace testkit {
@@ -24,6 +25,7 @@ void forgetGuestState()
     app::App::reset();
     common::LocaleManager::reset();
     app::Deployment::reset();
+    app::MapTileSource::reset();
     common::Device::reset();
 }
 

@@ -65,6 +65,7 @@ DemoServer::DemoServer(QObject* parent) : QObject(parent)
     mFiles.install(mServer);
     mBankPages.install(mServer);
     mSocialPages.install(mServer);
+    mTiles.install(mServer);
 
     mServer.route("/api/", QHttpServerRequest::Method::Post,
                   [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {

@@ -7,6 +7,7 @@
 #include "Credentials.h"
 #include "FavoritesService.h"
 #include "FileShelf.h"
+#include "MapTiles.h"
 #include "NotificationDetails.h"
 #include "OrderService.h"
 #include "PaymentService.h"
@@ -48,6 +49,8 @@ public:
     QString apiUrl() const;  // baseUrl + "/api/"
     QString pingUrl() const; // baseUrl + "/", for the reachability monitor
     QString fileUrl(const QString& name) const { return baseUrl() + "/files/" + name; }
+    // The road map's address template, "{z}", "{x}" and "{y}" standing for the tile.
+    QString tileUrlTemplate() const { return baseUrl() + "/tiles/{z}/{x}/{y}.png"; }
 
     // One-shot answers for a service and method, used in the order given.
     void script(const QString& service, const QString& method, const Answer& answer);
@@ -62,6 +65,7 @@ public:
     RequestLog& log() { return mLog; }
     Credentials& credentials() { return mCredentials; }
     FileShelf& files() { return mFiles; }
+    MapTiles& tiles() { return mTiles; }
     PaymentService& payments() { return mPayments; }
     BankPages& bankPages() { return mBankPages; }
     SocialPages& socialPages() { return mSocialPages; }
@@ -98,6 +102,7 @@ private:
     FavoritesService mFavorites;
     HandlerBook mHandlers;
     FileShelf mFiles{[this] { return baseUrl() + "/files"; }};
+    MapTiles mTiles;
     QHash<QString, QList<Answer>> mScripts;
     QHash<QString, int> mHolds;
     std::vector<Held> mHeld;

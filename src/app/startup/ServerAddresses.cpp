@@ -6,7 +6,7 @@ namespace app {
 
 ServerAddresses ServerAddresses::fromDeployment()
 {
-    return {Constants::API_URL(), Constants::REACHABILITY_URL()};
+    return {Constants::API_URL(), Constants::REACHABILITY_URL(), Constants::MAP_TILE_URL()};
 }
 
 } // namespace app

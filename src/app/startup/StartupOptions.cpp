@@ -13,6 +13,7 @@ const QString SIZE = QStringLiteral("size");
 const QString SETTINGS = QStringLiteral("settings");
 const QString API_URL = QStringLiteral("api-url");
 const QString REACHABILITY_URL = QStringLiteral("reachability-url");
+const QString TILE_URL = QStringLiteral("tile-url");
 const QString SNAPSHOT = QStringLiteral("snapshot");
 const QString QUIT_AFTER = QStringLiteral("quit-after");
 const QString QUIT_ON = QStringLiteral("quit-on");
@@ -52,6 +53,8 @@ std::optional<StartupOptions> StartupOptions::parse(const QStringList& arguments
          QStringLiteral("url")},
         {REACHABILITY_URL, QStringLiteral("The address the reachability monitor probes."),
          QStringLiteral("url")},
+        {TILE_URL, QStringLiteral("The road map's tiles, {z}, {x} and {y} standing for the tile."),
+         QStringLiteral("template")},
         {SNAPSHOT, QStringLiteral("Write a PNG of the stage whenever the active screen has changed."),
          QStringLiteral("dir")},
         {QUIT_AFTER, QStringLiteral("End the run after that many seconds."), QStringLiteral("seconds")},
@@ -93,6 +96,7 @@ std::optional<StartupOptions> StartupOptions::parse(const QStringList& arguments
     options.settingsFile = parser.value(SETTINGS);
     options.apiUrl = parser.value(API_URL);
     options.reachabilityUrl = parser.value(REACHABILITY_URL);
+    options.tileUrl = parser.value(TILE_URL);
     options.snapshotDir = parser.value(SNAPSHOT);
     options.quitOnScreen = parser.value(QUIT_ON);
 
@@ -112,6 +116,8 @@ ServerAddresses StartupOptions::serverAddresses() const
     }
     if (!reachabilityUrl.isEmpty())
         addresses.reachability = reachabilityUrl;
+    if (!tileUrl.isEmpty())
+        addresses.tiles = tileUrl;
     return addresses;
 }
 

@@ -16,6 +16,7 @@ namespace app {
 //   --settings FILE            deployment settings in place of the built-in ones
 //   --api-url URL              the API address; the reachability monitor then probes it too
 //   --reachability-url URL     the address the reachability monitor probes
+//   --tile-url TEMPLATE        the road map's tiles, "{z}", "{x}" and "{y}" standing for the tile
 //   --snapshot DIR             a PNG of the stage each time the active screen has changed
 //   --quit-after SECONDS       ends the run
 //   --quit-on SCREEN           ends the run as soon as that screen is active (start-up timing)
@@ -32,6 +33,7 @@ public:
     QString settingsFile;
     QString apiUrl;
     QString reachabilityUrl;
+    QString tileUrl;
     QString snapshotDir;
     double quitAfter = 0; // 0: never
     QString quitOnScreen;

@@ -28,6 +28,7 @@ public:
     static const QString KEY_DOWN;
     static const QString KEY_UP;
     // A mouse wheel turned over an object; bubbles, data is the distance in points (QPointF).
+    // Sent as a WheelEvent, which also gives the pointer's position.
     static const QString WHEEL;
 
     explicit Event(const QString& type, bool bubbles = false, const QVariant& data = {});

@@ -2,6 +2,7 @@
 
 #include "platform/engine/KeyboardEvent.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/WheelEvent.h"
 
 #include <QMouseEvent>
 #include <QTouchEvent>
@@ -157,8 +158,11 @@ void StageView::wheelEvent(QWheelEvent* event)
     // A wheel notch (120) scrolls three lines of about twenty points.
     constexpr qreal POINTS_PER_NOTCH = 60;
     const QPointF distance = -QPointF(event->angleDelta()) / 120 * POINTS_PER_NOTCH;
-    if (DisplayObject* target = mStage->hitTest(toStage(event->position())))
-        target->dispatchEventWith(Event::WHEEL, true, distance);
+    const QPointF position = toStage(event->position());
+    if (DisplayObject* target = mStage->hitTest(position)) {
+        WheelEvent wheel(distance, position);
+        target->dispatchEvent(wheel);
+    }
     event->accept();
 }
 

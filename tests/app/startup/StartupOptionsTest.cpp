@@ -58,24 +58,35 @@ TEST(StartupOptionsTest, RefusesWhatItCannotRead)
 TEST(StartupOptionsTest, AnApiAddressAlsoTakesOverTheReachabilityProbe)
 {
     app::Deployment::reset();
+    const QString tiles = "http://127.0.0.1:18080/tiles/{z}/{x}/{y}.png";
     const struct
     {
         QStringList arguments;
         QString api;
         QString reachability;
+        QString tiles;
     } rows[] = {
-        {{}, "http://127.0.0.1:18080/api/", "http://127.0.0.1:18080/"},
-        {{"--api-url", "http://127.0.0.1:9/api/"}, "http://127.0.0.1:9/api/", ""},
+        {{}, "http://127.0.0.1:18080/api/", "http://127.0.0.1:18080/", tiles},
+        {{"--api-url", "http://127.0.0.1:9/api/"}, "http://127.0.0.1:9/api/", "", tiles},
         {{"--api-url", "http://127.0.0.1:9/api/", "--reachability-url", "http://127.0.0.1:8/"},
          "http://127.0.0.1:9/api/",
-         "http://127.0.0.1:8/"},
-        {{"--reachability-url", "http://127.0.0.1:8/"}, "http://127.0.0.1:18080/api/", "http://127.0.0.1:8/"},
+         "http://127.0.0.1:8/",
+         tiles},
+        {{"--reachability-url", "http://127.0.0.1:8/"},
+         "http://127.0.0.1:18080/api/",
+         "http://127.0.0.1:8/",
+         tiles},
+        {{"--tile-url", "http://127.0.0.1:9/t/{z}/{x}/{y}"},
+         "http://127.0.0.1:18080/api/",
+         "http://127.0.0.1:18080/",
+         "http://127.0.0.1:9/t/{z}/{x}/{y}"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.arguments.join(' ').toStdString());
         const app::ServerAddresses addresses = parse(row.arguments)->serverAddresses();
         EXPECT_EQ(addresses.api, row.api);
         EXPECT_EQ(addresses.reachability, row.reachability);
+        EXPECT_EQ(addresses.tiles, row.tiles);
     }
 }
 
