@@ -3,6 +3,7 @@
 #include "common/utils/Loose.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 using app::Place;
 
@@ -168,6 +169,36 @@ TEST_F(PlaceQueries, FiltersPointsByCityAndKind)
     EXPECT_FALSE(Place::isEnabledSelfDeliveryInCity("3"));
     EXPECT_EQ((*Place::getDelivery(4))["cities"], QJsonArray({"2"}));
     EXPECT_FALSE(Place::getDelivery(8));
+}
+
+TEST_F(PlaceQueries, MeasuresTheGuestsDistanceIntoCopiesOfThePoints)
+{
+    const QJsonObject atZero{{"latitude", 0}, {"longitude", 0}};
+    const struct
+    {
+        QJsonObject point;
+        QJsonObject location;
+        double metres;
+    } rows[] = {
+        {{{"latitude", 1}, {"longitude", 0}}, atZero, 111194.93},
+        {{{"latitude", "55.75"}, {"longitude", "37.6"}}, {{"latitude", 55.75}, {"longitude", 37.6}}, 0},
+        {{{"latitude", 55.76}, {"longitude", 37.62}}, {{"latitude", 55.75}, {"longitude", 37.6}}, 1674.09},
+        {{{"latitude", 1}, {"longitude", 0}}, {{"latitude", 90}, {"longitude", 0}}, -1},
+        {{{"latitude", 1}, {"longitude", 0}}, {{"latitude", 0}, {"longitude", 180}}, -1},
+        {{{"latitude", 1}, {"longitude", 0}}, {{"latitude", 0}}, -1},
+        {{{"latitude", 1}}, atZero, -1},
+        {{{"latitude", 1}, {"longitude", QJsonValue::Null}}, atZero, -1},
+    };
+    for (const auto& row : rows)
+        EXPECT_NEAR(Place::distanceToPoint(row.point, row.location), row.metres, 0.01)
+            << QJsonDocument(row.point).toJson().toStdString()
+            << QJsonDocument(row.location).toJson().toStdString();
+
+    const QJsonArray measured = Place::withDistances(Place::points(), atZero);
+    ASSERT_EQ(measured.size(), Place::points().size());
+    EXPECT_EQ(measured[0]["id"], "p1");
+    EXPECT_EQ(measured[0]["distance"], -1) << "the fixture's points have no coordinates";
+    EXPECT_FALSE(Place::points()[0].toObject().contains("distance")) << "the menu data stays as it was";
 }
 
 TEST_F(PlaceQueries, ListsNewsStatusesAndContent)

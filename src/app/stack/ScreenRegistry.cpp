@@ -7,6 +7,7 @@
 #include "controls/popups/MultiplePopup.h"
 #include "controls/screens/BaseScreen.h"
 #include "controls/screens/BrowserScreen.h"
+#include "controls/screens/DeliveryPointScreen.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"
 #include "controls/screens/MenuScreen.h"
@@ -51,7 +52,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::CART, standIn(Screens::CART)},
         {Screens::CHECK, standIn(Screens::CHECK)},
         {Screens::DELIVERY, standIn(Screens::DELIVERY)},
-        {Screens::DELIVERY_POINT, standIn(Screens::DELIVERY_POINT)},
+        {Screens::DELIVERY_POINT, make<DeliveryPointScreen>()},
         {Screens::LANGUAGE, make<LanguageScreen>()},
         {Screens::LOAD, make<LoadScreen>()},
         {Screens::LOGIN, standIn(Screens::LOGIN)},

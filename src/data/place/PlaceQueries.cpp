@@ -1,19 +1,32 @@
 #include "data/place/PlaceQueries.h"
 
 #include "common/utils/Loose.h"
+#include "common/utils/To.h"
 #include "data/place/PlaceMenuData.h"
 #include "data/place/PlaceStore.h"
 #include "values/DeliveryType.h"
+
+#include <cmath>
 
 namespace app {
 
 using common::ImageModel;
 using common::Loose;
+using common::To;
 
 namespace {
 
 const QString ID = QStringLiteral("id");
 const QString CITY_ID = QStringLiteral("cityId");
+const QString LATITUDE = QStringLiteral("latitude");
+const QString LONGITUDE = QStringLiteral("longitude");
+
+bool hasCoordinates(const QJsonObject& place)
+{
+    const QJsonValue latitude = place[LATITUDE];
+    const QJsonValue longitude = place[LONGITUDE];
+    return !latitude.isUndefined() && !latitude.isNull() && !longitude.isUndefined() && !longitude.isNull();
+}
 
 QJsonValue read(const QString& path)
 {
@@ -262,6 +275,37 @@ QJsonArray PlaceQueries::getPointsForPlace(int kind)
             found.append(point);
     }
     return found;
+}
+
+double PlaceQueries::distanceToPoint(const QJsonObject& point, const QJsonObject& location)
+{
+    if (!isKnownLocation(location) || !hasCoordinates(point))
+        return -1;
+    const double phi1 = To::radians(Loose::toReal(point[LATITUDE]));
+    const double phi2 = To::radians(Loose::toReal(location[LATITUDE]));
+    const double halfDeltaPhi = (phi1 - phi2) / 2;
+    const double halfDeltaLambda =
+        To::radians(Loose::toReal(point[LONGITUDE]) - Loose::toReal(location[LONGITUDE])) / 2;
+    const double a = std::sin(halfDeltaPhi) * std::sin(halfDeltaPhi) +
+                     std::cos(phi1) * std::cos(phi2) * std::sin(halfDeltaLambda) * std::sin(halfDeltaLambda);
+    return EARTH_RADIUS * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
+}
+
+bool PlaceQueries::isKnownLocation(const QJsonObject& location)
+{
+    return hasCoordinates(location) && Loose::toReal(location[LATITUDE]) != 90 &&
+           Loose::toReal(location[LONGITUDE]) != 180;
+}
+
+QJsonArray PlaceQueries::withDistances(const QJsonArray& points, const QJsonObject& location)
+{
+    QJsonArray measured;
+    for (const QJsonValue point : points) {
+        QJsonObject copy = point.toObject();
+        copy[QStringLiteral("distance")] = distanceToPoint(copy, location);
+        measured.append(copy);
+    }
+    return measured;
 }
 
 bool PlaceQueries::isEnabledSelfDeliveryInCity(const QString& cityId)

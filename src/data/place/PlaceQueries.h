@@ -72,6 +72,16 @@ public:
     static QJsonArray getPointsForCity(const QString& cityId, int kind = 0);
     static QJsonArray getPointsForPlace(int kind = 0);
     static bool isEnabledSelfDeliveryInCity(const QString& cityId);
+    // The guest's distance from the point in metres, on a sphere of EARTH_RADIUS; -1 when the
+    // location (User's: {latitude 90, longitude 180} stands for none) or the point's latitude
+    // or longitude is not known.
+    static double distanceToPoint(const QJsonObject& point, const QJsonObject& location);
+    // The location has a latitude and a longitude, and is not the stand-in for none.
+    static bool isKnownLocation(const QJsonObject& location);
+    // Copies of the point records, each with its "distance" from the location written in; the
+    // menu data keeps its own records unchanged.
+    static QJsonArray withDistances(const QJsonArray& points, const QJsonObject& location);
+    static constexpr double EARTH_RADIUS = 6371000;
     static std::optional<QJsonObject> getDelivery(int kind);
 
     // "root" keeps the news for the home page, the empty filter keeps all, any other none.
