@@ -1,11 +1,13 @@
 #include "ShellScreenKit.h"
 
+#include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/Device.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "data/User.h"
+#include "platform/toolkit/Label.h"
 #include "platform/toolkit/PopUpManager.h"
 #include "theme/AppJson.h"
 
@@ -36,6 +38,15 @@ void ShellScreenKit::hear(platform::DisplayObject* object)
 {
     object->addEventListener(common::CustomEvent::EVENT, object,
                              [this](platform::Event& event) { events.append(event.data().toMap()); });
+}
+
+QStringList ShellScreenKit::toasts()
+{
+    QStringList texts;
+    if (platform::PopUpManager* layer = platform::PopUpManager::forStage(&stage.stage()))
+        for (const common::Toast* toast : layer->popUpsOf<common::Toast>())
+            texts.append(toast->bubble()->text());
+    return texts;
 }
 
 QStringList ShellScreenKit::operations() const

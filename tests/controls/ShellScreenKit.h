@@ -30,6 +30,8 @@ public:
     void hear(platform::DisplayObject* object);
     // The operations heard, in order.
     QStringList operations() const;
+    // The texts of the toasts on the stage now, oldest first.
+    QStringList toasts();
 
     testkit::OffscreenStage stage;
     std::unique_ptr<app::AppTheme> theme;

@@ -7,6 +7,7 @@
 #include "Credentials.h"
 #include "FavoritesService.h"
 #include "FileShelf.h"
+#include "GeocodeAnswers.h"
 #include "MapTiles.h"
 #include "NotificationDetails.h"
 #include "OrderService.h"
@@ -100,6 +101,7 @@ private:
     NotificationDetails mNotificationDetails;
     PickupTimeGrid mTimeGrid;
     FavoritesService mFavorites;
+    GeocodeAnswers mGeocode;
     HandlerBook mHandlers;
     FileShelf mFiles{[this] { return baseUrl() + "/files"; }};
     MapTiles mTiles;

@@ -3,6 +3,7 @@
 #include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "controls/popups/ComplicatedProductPopup.h"
+#include "controls/popups/GeocodeManyResultsPopup.h"
 #include "controls/popups/ModifiersPopup.h"
 #include "controls/popups/MultiplePopup.h"
 #include "controls/screens/BaseScreen.h"
@@ -78,6 +79,10 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
 void ScreenRegistry::registerPopups()
 {
     const QList<std::pair<QString, PopupFactories::Maker>> popups{
+        {Screens::POPUP_GEOCODE_MANY_RESULTS,
+         [](const QVariant& results) -> platform::DisplayObject* {
+             return new GeocodeManyResultsPopup(results.toJsonArray());
+         }},
         {Screens::POPUP_MODIFIERS,
          [](const QVariant& argument) -> platform::DisplayObject* {
              const QVariantMap opened = argument.toMap();

@@ -8,8 +8,8 @@
 namespace platform {
 
 // Decodes picture bytes (PNG, JPEG) on a worker thread and hands the picture to a callback
-// on the app's thread. A picture that would take more than MAX_DECODED_MB once decoded is
-// refused before any pixel memory is taken.
+// on the app's thread. A picture that would take more than MAX_DECODED_MB once decoded, or
+// that is not of the size required, is refused before any pixel memory is taken.
 class PictureDecoder
 {
 public:
@@ -20,8 +20,9 @@ public:
 
     PictureDecoder() = delete;
 
-    // The callback gets the picture, or a null picture when the bytes are none or too large.
-    static void decode(const QByteArray& bytes, Callback callback);
+    // The callback gets the picture, or a null picture when the bytes are none, too large or
+    // (with a required size) of another size.
+    static void decode(const QByteArray& bytes, Callback callback, const QSize& requiredSize = QSize());
 };
 
 } // namespace platform

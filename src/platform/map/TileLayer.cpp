@@ -1,16 +1,13 @@
 #include "platform/map/TileLayer.h"
 
+#include "platform/device/SafeAddress.h"
+#include "platform/engine/PictureDecoder.h"
 #include "platform/map/WebMercator.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QHostAddress>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -21,36 +18,11 @@ namespace {
 
 constexpr int MAX_ZOOM = WebMercator::ZOOM_AT_SCALE_1;
 
-bool isLoopback(const QString& host)
-{
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 QString filled(QString urlTemplate, const TileKey& key)
 {
     return urlTemplate.replace(QStringLiteral("{z}"), QString::number(key.z))
         .replace(QStringLiteral("{x}"), QString::number(key.x))
         .replace(QStringLiteral("{y}"), QString::number(key.y));
-}
-
-// The picture of a tile answer, or a null one when it is not a tile: the size is read from the
-// header before anything is decoded, so no answer allocates more than one tile.
-QImage decodeTile(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    if (reader.size() != QSize(TileLayer::TILE_SIZE, TileLayer::TILE_SIZE))
-        return {};
-    const QImage image = reader.read();
-    if (image.size() != QSize(TileLayer::TILE_SIZE, TileLayer::TILE_SIZE))
-        return {};
-    // Opaque tiles draw fastest without an alpha channel.
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
 }
 
 } // namespace
@@ -73,11 +45,9 @@ TileLayer::~TileLayer() = default;
 
 bool TileLayer::acceptsTemplate(const QString& urlTemplate)
 {
+    // Tiles carry no credentials, not even in the address.
     const QUrl url(filled(urlTemplate, {}), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QStringLiteral("https") || (scheme == QStringLiteral("http") && isLoopback(url.host()));
+    return url.userInfo().isEmpty() && SafeAddress::isAllowed(url);
 }
 
 QUrl TileLayer::tileUrl(const TileKey& key) const
@@ -185,18 +155,14 @@ void TileLayer::fetched(const TileKey& key, QNetworkReply* reply)
         return;
     }
     mDecoding.insert(key);
-    QPointer<TileLayer> layer(this);
-    QThreadPool::globalInstance()->start([layer, key, bytes = reply->readAll()] {
-        const QImage image = decodeTile(bytes);
-        // Back on the UI thread, where the layer may be gone by then.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [layer, key, image] {
-                if (layer)
-                    layer->decoded(key, image);
-            },
-            Qt::QueuedConnection);
-    });
+    // The required size keeps any answer from taking more memory than one tile.
+    PictureDecoder::decode(
+        reply->readAll(),
+        [layer = QPointer<TileLayer>(this), key](const QImage& image) {
+            if (layer)
+                layer->decoded(key, image);
+        },
+        QSize(TILE_SIZE, TILE_SIZE));
     fetchMore();
 }
 
@@ -209,7 +175,10 @@ void TileLayer::decoded(const TileKey& key, const QImage& image)
         mFailed.insert(key);
         return;
     }
-    mHeld.insert(key, Held{image, mFrame});
+    // Opaque tiles draw fastest without an alpha channel, others premultiplied.
+    const QImage::Format fastest =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    mHeld.insert(key, Held{image.format() == fastest ? image : image.convertToFormat(fastest), mFrame});
     evictOverflow();
     update();
 }

@@ -84,15 +84,6 @@ protected:
         return names;
     }
 
-    QStringList toasts()
-    {
-        QStringList texts;
-        for (common::Toast* toast :
-             platform::PopUpManager::forStage(&kit.stage.stage())->popUpsOf<common::Toast>())
-            texts.append(toast->bubble()->text());
-        return texts;
-    }
-
     testkit::HandClock clock;
     ShellScreenKit kit{QStringLiteral("ru_RU")};
     QPointer<GeocodeManyResultsPopup> popup;
@@ -173,7 +164,7 @@ TEST_F(GeocodeManyResultsPopupTest, ApplyNeedsARowWhileNotListedAlwaysReportsCus
 {
     show(STREET);
     testkit::tap(popup->buttons()->buttonAt(1));
-    EXPECT_EQ(toasts(), QStringList{"Выберите адрес из списка"});
+    EXPECT_EQ(kit.toasts(), QStringList{"Выберите адрес из списка"});
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_FALSE(popup->isClosing());
 

@@ -1,5 +1,6 @@
 #include "controls/screens/DeliveryPointScreen.h"
 
+#include "../../app/ShellFixture.h"
 #include "../ShellScreenKit.h"
 #include "DemoServer.h"
 #include "common/controls/ClStackScreenNavigator.h"
@@ -11,6 +12,9 @@
 #include "data/App.h"
 #include "data/Place.h"
 #include "data/User.h"
+#include "platform/device/DeviceProfile.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/LocationService.h"
 #include "platform/device/MemoryCredentialStore.h"
 #include "platform/map/MapMarker.h"
 #include "platform/map/MapView.h"
@@ -23,6 +27,7 @@
 #include "platform/toolkit/PanelScreen.h"
 #include "platform/toolkit/TabBar.h"
 #include "platform/toolkit/ToggleButton.h"
+#include "platform/toolkit/ValidationQueue.h"
 #include "support/HandClock.h"
 #include "support/TestScreen.h"
 #include "support/TouchInput.h"
@@ -83,6 +88,21 @@ QPointF worldOf(const QJsonObject& point)
     return WebMercator::toWorld(point["longitude"].toDouble(), point["latitude"].toDouble());
 }
 
+QStringList listedIds(const DeliveryPointScreen* screen)
+{
+    QStringList ids;
+    for (const QJsonValue entry : screen->points())
+        ids.append(entry["id"].toString());
+    return ids;
+}
+
+// The list's row, laid out as it is about to be painted.
+app::DeliveryPointRenderer* row(const DeliveryPointScreen* screen, int index)
+{
+    platform::ValidationQueue::instance().validateAll();
+    return qobject_cast<app::DeliveryPointRenderer*>(screen->list()->rendererAt(index));
+}
+
 class DeliveryPointScreenTest : public testing::Test
 {
 protected:
@@ -135,14 +155,6 @@ protected:
         User::setLocation({{"latitude", latitude}, {"longitude", longitude}});
     }
 
-    static QStringList listedIds(const DeliveryPointScreen* screen)
-    {
-        QStringList ids;
-        for (const QJsonValue entry : screen->points())
-            ids.append(entry["id"].toString());
-        return ids;
-    }
-
     // The markers showing the selected picture.
     static QStringList selectedMarkers(const DeliveryPointScreen* screen)
     {
@@ -151,12 +163,6 @@ protected:
             if (marker->texture() == app::Assets::mapMarkerSelectedTexture.texture())
                 ids.append(marker->id());
         return ids;
-    }
-
-    app::DeliveryPointRenderer* row(DeliveryPointScreen* screen, int index)
-    {
-        kit.stage.validate();
-        return qobject_cast<app::DeliveryPointRenderer*>(screen->list()->rendererAt(index));
     }
 
     testkit::HandClock clock;
@@ -361,4 +367,52 @@ TEST_F(DeliveryPointScreenTest, ApplyStoresTheSelectedPointAndTellsTheShell)
     screen = open("1");
     EXPECT_TRUE(static_cast<platform::PanelScreen*>(screen)->header()->leftItems().isEmpty())
         << "the only screen has no back button";
+}
+
+namespace {
+
+// The whole app of an edition that takes self-pickup before the account, on a phone whose
+// location comes from a recording near the demo's points.
+class DeliveryPointShellTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        platform::DeviceProfile::set(platform::DeviceProfile::Kind::Android);
+        platform::DeviceServices::setLocationServiceFactory([] {
+            return platform::LocationService::createSimulation(
+                QStringLiteral(":/demo/fixtures/device/near-points.nmea"), 300);
+        });
+    }
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        platform::DeviceServices::reset();
+    }
+};
+
+} // namespace
+
+TEST_F(DeliveryPointShellTest, AtStartThePointScreenStandsAloneAndItsChoiceLeadsToTheMainScreen)
+{
+    start("test.pickup");
+    ASSERT_TRUE(waitForScreen(app::Screens::DELIVERY_POINT));
+    auto* screen = activeScreen<DeliveryPointScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(static_cast<platform::PanelScreen*>(screen)->header()->leftItems().isEmpty());
+    EXPECT_EQ(screen->map()->markers().size(), 6) << "every city's points but the one at 0/0";
+    ASSERT_TRUE(testkit::waitUntil([] { return Place::isKnownLocation(User::location()); }));
+
+    testkit::tap(screen->tabBar()->tabAt(DeliveryPointScreen::TAB_LIST));
+    ASSERT_EQ(listedIds(screen).first(), "m1") << "the nearest first";
+    app::DeliveryPointRenderer* nearest = row(screen, 0);
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_EQ(nearest->details()->nameLabel()->text(), "Тверская");
+    EXPECT_EQ(nearest->details()->distanceLabel()->text(), "193м");
+    testkit::tap(nearest);
+    testkit::tap(screen->applyButton());
+
+    ASSERT_TRUE(waitForScreen(app::Screens::MAIN));
+    EXPECT_EQ(stateFile().value("orderPoint").toObject().value("id"), "m1");
 }

@@ -47,14 +47,7 @@ protected:
         return kit.events.isEmpty() ? QString() : kit.events.last().value("item").value<OwnerInfoModel>().id;
     }
 
-    QStringList toasts()
-    {
-        QStringList texts;
-        for (common::Toast* toast :
-             platform::PopUpManager::forStage(&kit.stage.stage())->popUpsOf<common::Toast>())
-            texts.append(toast->bubble()->text());
-        return texts;
-    }
+    QStringList toasts() { return kit.toasts(); }
 
     ShellScreenKit kit;
 };

@@ -3,9 +3,9 @@
 #include "common/utils/LogRedaction.h"
 #include "common/utils/Loose.h"
 #include "platform/device/ReachabilityMonitor.h"
+#include "platform/device/SafeAddress.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -216,14 +216,7 @@ QUrl ApiManager::address()
 
 bool ApiManager::isAllowedAddress(const QUrl& address)
 {
-    if (!address.isValid() || address.host().isEmpty())
-        return false;
-    const QString scheme = address.scheme().toLower();
-    if (scheme == "https")
-        return true;
-    const QString host = address.host();
-    return scheme == "http" &&
-           (host.compare("localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback());
+    return platform::SafeAddress::isAllowed(address);
 }
 
 void ApiManager::setTransferTimeout(int milliseconds)
