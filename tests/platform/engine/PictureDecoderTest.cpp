@@ -25,7 +25,8 @@ QByteArray png(const QSize& size)
 QImage decoded(const QByteArray& bytes, const QSize& requiredSize = QSize())
 {
     std::optional<QImage> result;
-    PictureDecoder::decode(bytes, [&result](const QImage& picture) { result = picture; }, requiredSize);
+    PictureDecoder::decode(
+        bytes, [&result](const QImage& picture) { result = picture; }, requiredSize);
     EXPECT_TRUE(testkit::waitUntil([&result] { return result.has_value(); }, 10000));
     return result.value_or(QImage());
 }
@@ -40,17 +41,15 @@ TEST(PictureDecoder, ARequiredSizeRefusesEveryOtherPicture)
         QSize required;
         bool kept;
     } rows[] = {
-        {{256, 256}, {}, true},
-        {{512, 300}, {}, true},
-        {{256, 256}, {256, 256}, true},
-        {{512, 512}, {256, 256}, false},
-        {{256, 255}, {256, 256}, false},
+        {{256, 256}, {}, true},          {{512, 300}, {}, true},          {{256, 256}, {256, 256}, true},
+        {{512, 512}, {256, 256}, false}, {{256, 255}, {256, 256}, false},
     };
     for (const auto& row : rows) {
         const QImage picture = decoded(png(row.picture), row.required);
         EXPECT_EQ(!picture.isNull(), row.kept) << row.picture.width() << "x" << row.picture.height();
-        if (row.kept)
+        if (row.kept) {
             EXPECT_EQ(picture.size(), row.picture);
+        }
     }
     EXPECT_TRUE(decoded("not a picture", QSize(256, 256)).isNull());
 }
