@@ -3,6 +3,7 @@
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/Button.h"
+#include "platform/toolkit/ButtonGroup.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Quad.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
@@ -49,6 +50,16 @@ platform::Button* DialogPopup::addCloseButton()
     close->addEventListener(platform::Event::TRIGGERED, this, [this](platform::Event&) { hide(); });
     addChild(close);
     return close;
+}
+
+platform::ButtonGroup* DialogPopup::addButtons(platform::DisplayObject* above, qreal gap)
+{
+    auto* buttons = new platform::ButtonGroup;
+    buttons->setStyleName(AppTheme::STYLE_BUTTON_GROUP_ALERT);
+    buttons->setLayoutData(
+        common::AnchorLayoutDataBuilder(gap, 0, NAN, 0).topAnchorDisplayObject(above).build());
+    addChild(buttons);
+    return buttons;
 }
 
 } // namespace app

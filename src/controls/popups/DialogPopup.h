@@ -6,6 +6,8 @@
 
 namespace platform {
 class Button;
+class ButtonGroup;
+class DisplayObject;
 class Label;
 } // namespace platform
 
@@ -30,6 +32,8 @@ protected:
     // A wrapping title in the style, placed by the layout data.
     platform::Label* addTitle(const QString& styleName, std::shared_ptr<platform::LayoutData> place);
     platform::Button* addCloseButton();
+    // The dialog's row of buttons across the card, gap below the given part.
+    platform::ButtonGroup* addButtons(platform::DisplayObject* above, qreal gap);
 };
 
 } // namespace app

@@ -47,11 +47,8 @@ void InfoPopup::initialize()
     mList->setLayoutData(AnchorLayoutDataBuilder(GAP, 0, NAN, 0).topAnchorDisplayObject(mTitle).build());
     addChild(mList);
 
-    mButtons = new platform::ButtonGroup;
-    mButtons->setStyleName(AppTheme::STYLE_BUTTON_GROUP_ALERT);
-    mButtons->setLayoutData(AnchorLayoutDataBuilder(GAP, 0, NAN, 0).topAnchorDisplayObject(mList).build());
+    mButtons = addButtons(mList, GAP);
     mButtons->addEventListener(platform::Event::TRIGGERED, this, &InfoPopup::buttonTriggered);
-    addChild(mButtons);
 
     setBuilt();
     commitData();

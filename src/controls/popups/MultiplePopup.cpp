@@ -83,11 +83,8 @@ void MultiplePopup::initialize()
                               .build());
     addChild(mPrice);
 
-    mButtons = new platform::ButtonGroup;
-    mButtons->setStyleName(AppTheme::STYLE_BUTTON_GROUP_ALERT);
-    mButtons->setLayoutData(AnchorLayoutDataBuilder(GAP, 0, NAN, 0).topAnchorDisplayObject(mStepper).build());
+    mButtons = addButtons(mStepper, GAP);
     mButtons->addEventListener(platform::Event::TRIGGERED, this, &MultiplePopup::buttonTriggered);
-    addChild(mButtons);
 
     setBuilt();
     commitData();
