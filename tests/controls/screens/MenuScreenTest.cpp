@@ -165,8 +165,7 @@ TEST_F(MenuScreenTest, ProductTilesTakeTheirBoxesFromThePictureSizes)
         if (row.picture > 0) {
             EXPECT_EQ(product->picture()->height(), row.picture);
         }
-        if (row.row == 0)
-            kit.stage.savePng(QString("menu-products-layout%1").arg(row.layout));
+        kit.stage.savePng(QString("menu-products-layout%1").arg(row.layout));
         screen->dispose();
     }
 }
