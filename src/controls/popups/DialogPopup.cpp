@@ -19,7 +19,10 @@ DialogPopup::DialogPopup(const QString& screenId) : BasePopup(screenId) {}
 void DialogPopup::openDialog(const QJsonObject& item)
 {
     open(true, true, platform::Quad::veil);
-    Analytics::addEvent(Analytics::event_screen_change, {{"screen", screenId()}, {"item", item}});
+    QJsonObject change{{"screen", screenId()}};
+    if (!item.isEmpty())
+        change.insert("item", item);
+    Analytics::addEvent(Analytics::event_screen_change, change);
 }
 
 void DialogPopup::buildCard()

@@ -25,8 +25,8 @@ public:
 protected:
     explicit DialogPopup(const QString& screenId);
 
-    // Opens the dialog and reports "screen_change" with the item to analytics.
-    void openDialog(const QJsonObject& item);
+    // Opens the dialog and reports "screen_change" to analytics, with the item when it has one.
+    void openDialog(const QJsonObject& item = {});
     // The card and its anchor layout; the first step of initialize().
     void buildCard();
     // A wrapping title in the style, placed by the layout data.

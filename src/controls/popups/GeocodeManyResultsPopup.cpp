@@ -15,11 +15,8 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
-#include "platform/toolkit/Quad.h"
-#include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
-#include "utils/Analytics.h"
 #include "utils/MapTileSource.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
@@ -109,25 +106,18 @@ QPointF GeocodeManyResultsPopup::meanPoint(const QJsonArray& results)
 }
 
 GeocodeManyResultsPopup::GeocodeManyResultsPopup(const QJsonArray& results)
-    : BasePopup(Screens::POPUP_GEOCODE_MANY_RESULTS), mResults(results)
+    : DialogPopup(Screens::POPUP_GEOCODE_MANY_RESULTS), mResults(results)
 {
     setWidth(dialogWidth());
-    open(true, true, platform::Quad::veil);
-    Analytics::addEvent(Analytics::event_screen_change, {{"screen", Screens::POPUP_GEOCODE_MANY_RESULTS}});
+    openDialog();
 }
 
 void GeocodeManyResultsPopup::initialize()
 {
-    setLayout(std::make_shared<platform::AnchorLayout>());
-    setBackgroundSkin(Assets::getQuad());
-    setDropShadow(platform::DropShadow{});
+    buildCard();
     const qreal stageHeight = stageHeightOf(this);
-
-    mTitle = new platform::Label;
-    mTitle->setStyleName(AppTheme::STYLE_LABEL_TITLE_BOLD);
-    mTitle->setWordWrap(true);
-    mTitle->setLayoutData(AnchorLayoutDataBuilder(EDGE, EDGE, NAN, EDGE).build());
-    addChild(mTitle);
+    mTitle =
+        addTitle(AppTheme::STYLE_LABEL_TITLE_BOLD, AnchorLayoutDataBuilder(EDGE, EDGE, NAN, EDGE).build());
 
     const QSizeF preview(width() - 2 * EDGE, stageHeight * PREVIEW_SHARE);
     mMap = new platform::MapView;
@@ -153,11 +143,8 @@ void GeocodeManyResultsPopup::initialize()
     mList->addEventListener(platform::Event::CHANGE, this, [this](platform::Event&) { updateMarkers(); });
     addChild(mList);
 
-    mButtons = new platform::ButtonGroup;
-    mButtons->setStyleName(AppTheme::STYLE_BUTTON_GROUP_ALERT);
-    mButtons->setLayoutData(AnchorLayoutDataBuilder(GAP, 0, NAN, 0).topAnchorDisplayObject(mList).build());
+    mButtons = addButtons(mList, GAP);
     mButtons->addEventListener(platform::Event::TRIGGERED, this, &GeocodeManyResultsPopup::buttonTriggered);
-    addChild(mButtons);
 
     setBuilt();
     commitData();

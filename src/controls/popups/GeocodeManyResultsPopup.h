@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/controls/popups/BasePopup.h"
+#include "controls/popups/DialogPopup.h"
 
 #include <QJsonArray>
 #include <QPointF>
@@ -25,7 +25,7 @@ namespace app {
 // The preview opens on the mean point at the scale the results' spread calls for; a selected
 // result gets the selected marker and the map flies to it at SELECTED_SCALE. Marker taps do
 // nothing.
-class GeocodeManyResultsPopup : public common::BasePopup
+class GeocodeManyResultsPopup : public DialogPopup
 {
     Q_OBJECT
 public:
