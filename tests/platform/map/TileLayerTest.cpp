@@ -92,6 +92,9 @@ TEST_F(TileLayerTest, ZoomingAwayDropsTheTilesMoreThanOneLevelOffAndCancelsTheir
     map->setTiles(server.tileUrlTemplate());
     ASSERT_TRUE(settled());
     map->setScale(1.0 / 64);
+    ASSERT_FALSE(tiles()->holds({13, int(MOSCOW.x() / 16384), int(MOSCOW.y() / 16384)}));
+    EXPECT_NE(screen.pixel(QPointF(180, 275)), QColor(MapView::BACKGROUND))
+        << "zoom 14 stands in, scaled, until zoom 13 arrives";
     ASSERT_TRUE(settled());
     map->setScale(1.0 / 128);
     QSet<int> zooms;
