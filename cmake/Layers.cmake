@@ -59,7 +59,7 @@ function(ovl_add_test_suite target)
     endif()
     add_executable(${target} ${sources})
     ovl_refresh_automoc(${target} "${sources}")
-    target_link_libraries(${target} PRIVATE ovl_test_support ${ARG_LIBS})
+    target_link_libraries(${target} PRIVATE ovl_test_main ovl_test_support ${ARG_LIBS})
     ovl_warnings(${target})
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST

@@ -21,79 +21,10 @@
 
 using app::Screens;
 
-namespace {
-
-// The object's descendants of the class, in display order.
-template <class T> QList<T*> descendantsOf(const platform::DisplayObject* parent)
-{
-    QList<T*> found;
-    for (platform::DisplayObject* child : parent->rawChildren()) {
-        if (auto* typed = qobject_cast<T*>(child))
-            found.append(typed);
-        found.append(descendantsOf<T>(child));
-    }
-    return found;
-}
-
-QStringList popupTexts(const QList<common::AlertPopup*>& alerts, bool titles)
-{
-    QStringList texts;
-    for (const common::AlertPopup* alert : alerts) {
-        if (alert->isClosing())
-            continue;
-        if (titles) {
-            texts.append(alert->title());
-            continue;
-        }
-        for (const platform::Label* label : descendantsOf<platform::Label>(alert))
-            if (label->styleNames().contains(common::AlertPopup::STYLE_LABEL_REGULAR))
-                texts.append(label->text());
-    }
-    return texts;
-}
-
-} // namespace
-
-ProbeScreen::ProbeScreen(const QString& screenId) : id(screenId)
-{
-    setTitle(screenId);
-}
-
-void ProbeScreen::api_eventHandler(const common::ApiEvent& event)
-{
-    Seen now;
-    now.event = event;
-    if (auto* loader = dynamic_cast<common::ClBusyLoader*>(app::ApiRequests::busyLoader()))
-        for (const common::RequestPtr& request : loader->requests())
-            now.onBusyLoader |= request->uid == event.uid;
-    now.registered = common::RequestManager::getRecord(event.uid) != nullptr;
-    now.clientId = app::User::client().id;
-    if (platform::PopUpManager* layer = platform::PopUpManager::current()) {
-        for (const common::Toast* toast : layer->popUpsOf<common::Toast>())
-            now.toasts.append(toast->bubble() ? toast->bubble()->text() : QString());
-        now.alerts = popupTexts(layer->popUpsOf<common::AlertPopup>(), true);
-    }
-    seen.append(now);
-}
-
-StandInPopup::StandInPopup(const QString& screenId, const QVariant& opened)
-    : BasePopup(screenId), argument(opened)
-{
-    open(true, true);
-}
-
-const QStringList DispatchFixture::LATER_SCREENS{
-    Screens::BROWSER,       Screens::FAVORITE,       Screens::FEEDBACK,       Screens::CART,
-    Screens::CHECK,         Screens::DELIVERY,       Screens::DELIVERY_POINT, Screens::LOGIN,
-    Screens::MAIN,          Screens::MENU,           Screens::NEWS,           Screens::ORDER_COURIER,
-    Screens::ORDER_DETAILS, Screens::ORDER_PERSONAL, Screens::ORDER_SELF,     Screens::ORDER_SELF_TIME,
-    Screens::PRESENT,       Screens::PRESENTS,       Screens::PRODUCT,        Screens::PROFILE};
-
 void DispatchFixture::startWithProbes(const QString& edition)
 {
     start(edition);
-    for (const QString& screen : LATER_SCREENS)
-        main->navigator()->addScreen(screen, [screen] { return new ProbeScreen(screen); });
+    ProbeScreen::registerLaterScreens(*main->navigator());
 }
 
 void DispatchFixture::startAtMain(const QString& edition)
@@ -171,13 +102,13 @@ QStringList DispatchFixture::toastTexts()
 QStringList DispatchFixture::alertTitles()
 {
     stage.validate();
-    return popupTexts(popUps<common::AlertPopup>(), true);
+    return testkit::alertTitles(popUps<common::AlertPopup>());
 }
 
 QStringList DispatchFixture::alertTexts()
 {
     stage.validate();
-    return popupTexts(popUps<common::AlertPopup>(), false);
+    return testkit::alertTexts(popUps<common::AlertPopup>());
 }
 
 QStringList DispatchFixture::alertButtons()
@@ -187,7 +118,7 @@ QStringList DispatchFixture::alertButtons()
     for (common::AlertPopup* alert : popUps<common::AlertPopup>()) {
         if (alert->isClosing())
             continue;
-        for (platform::ButtonGroup* row : descendantsOf<platform::ButtonGroup>(alert))
+        for (platform::ButtonGroup* row : testkit::descendantsOf<platform::ButtonGroup>(alert))
             for (int i = 0; i < row->numButtons(); ++i)
                 labels.append(row->buttonAt(i)->label());
     }
@@ -200,7 +131,7 @@ void DispatchFixture::pressAlertButton(const QString& label)
     for (common::AlertPopup* alert : popUps<common::AlertPopup>()) {
         if (alert->isClosing())
             continue;
-        for (platform::ButtonGroup* row : descendantsOf<platform::ButtonGroup>(alert))
+        for (platform::ButtonGroup* row : testkit::descendantsOf<platform::ButtonGroup>(alert))
             for (int i = 0; i < row->numButtons(); ++i)
                 if (row->buttonAt(i)->label() == label) {
                     testkit::tap(row->buttonAt(i));

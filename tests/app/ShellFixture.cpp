@@ -1,13 +1,8 @@
 #include "ShellFixture.h"
 
 #include "common/controls/ClStackScreenNavigator.h"
-#include "common/theme/ThemeLoader.h"
 #include "common/utils/CacheDirectory.h"
 #include "common/utils/Device.h"
-#include "common/utils/managers/ApiManager.h"
-#include "common/utils/managers/CacheManager.h"
-#include "common/utils/managers/GpsManager.h"
-#include "common/utils/managers/RequestManager.h"
 #include "controls/screens/PlacesScreen.h"
 #include "data/App.h"
 #include "platform/device/DeviceProfile.h"
@@ -21,9 +16,6 @@
 #include "support/GuestState.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
-#include "theme/AppTheme.h"
-#include "utils/Analytics.h"
-#include "utils/MainDispatcher.h"
 #include "values/Deployment.h"
 #include "values/Screens.h"
 
@@ -32,24 +24,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QStandardPaths>
-
-namespace {
-
-// What a launch leaves in memory, gone as if the app had ended.
-void forgetTheRun()
-{
-    common::ApiManager::reset();
-    common::RequestManager::clear();
-    common::CacheManager::clear();
-    common::ThemeLoader::reset();
-    common::GpsManager::reset();
-    app::Analytics::reset();
-    app::MainDispatcher::reset();
-    app::AppTheme::reset();
-    testkit::forgetGuestState();
-}
-
-} // namespace
 
 void ShellFixture::SetUp()
 {
@@ -62,14 +36,14 @@ void ShellFixture::SetUp()
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     common::CacheDirectory::setRoot(mCache.path());
     platform::LinkOpener::setOpener([](const QUrl&) { return true; });
-    forgetTheRun();
+    testkit::forgetTheRun();
 }
 
 void ShellFixture::TearDown()
 {
     stop();
     // Also what a launch of the native entry left, while the event loop can still end its calls.
-    forgetTheRun();
+    testkit::forgetTheRun();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     QCoreApplication::setApplicationName(mApplicationName);
     common::CacheDirectory::setRoot(QString());
@@ -105,7 +79,7 @@ void ShellFixture::stop()
     main->dispose();
     main = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    forgetTheRun();
+    testkit::forgetTheRun();
 }
 
 bool ShellFixture::waitForScreen(const QString& id, int milliseconds)

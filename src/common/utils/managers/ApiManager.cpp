@@ -66,26 +66,6 @@ QJsonValue parseAnswer(const QByteArray& text)
     return wrapped.array().first();
 }
 
-ApiEvent answerEvent(const Call& call, const QByteArray& text)
-{
-    const QJsonValue reply = parseAnswer(text);
-    ApiEvent event;
-    event.uid = call.uid;
-    event.request = call.data;
-    if (Loose::isTruthy(reply)) {
-        event.type = ApiEvent::SUCCESS;
-        const QJsonObject object = reply.toObject();
-        const QJsonValue data = object.value("data");
-        event.data = Loose::isTruthy(data) ? data : reply;
-        event.resultCode = Loose::toText(object.value("resultCode"));
-    } else {
-        event.type = ApiEvent::DATA_ERROR;
-        event.resultCode = QStringLiteral("");
-        event.data = reply;
-    }
-    return event;
-}
-
 ApiEvent faultEvent(const Call& call, const QNetworkReply& reply)
 {
     ApiEvent event;
@@ -131,7 +111,7 @@ void finished(QNetworkReply* reply, const QString& asyncToken)
     if (index < 0)
         return; // cancelled: nothing is reported
     const Call call = transport().calls.at(index);
-    deliver(reply->error() == QNetworkReply::NoError ? answerEvent(call, reply->readAll())
+    deliver(reply->error() == QNetworkReply::NoError ? ApiManager::answerOutcome(call.data, reply->readAll())
                                                      : faultEvent(call, *reply));
     removeCall(asyncToken);
 }
@@ -154,6 +134,26 @@ void ApiManager::init(const QString& address, const QString& reachabilityAddress
         event.data = available;
         deliver(event);
     });
+}
+
+ApiEvent ApiManager::answerOutcome(const RequestPtr& request, const QByteArray& text)
+{
+    const QJsonValue reply = parseAnswer(text);
+    ApiEvent event;
+    event.uid = request->uid;
+    event.request = request;
+    if (Loose::isTruthy(reply)) {
+        event.type = ApiEvent::SUCCESS;
+        const QJsonObject object = reply.toObject();
+        const QJsonValue data = object.value("data");
+        event.data = Loose::isTruthy(data) ? data : reply;
+        event.resultCode = Loose::toText(object.value("resultCode"));
+    } else {
+        event.type = ApiEvent::DATA_ERROR;
+        event.resultCode = QStringLiteral("");
+        event.data = reply;
+    }
+    return event;
 }
 
 void ApiManager::setCallbackListener(Callback callback)

@@ -34,6 +34,10 @@ public:
     // init refused it.
     static QUrl address();
 
+    // The outcome of an answer text to the request: a success when it reads as a truthy JSON
+    // value, else a data error.
+    static ApiEvent answerOutcome(const RequestPtr& request, const QByteArray& text);
+
     // Replaces the callback; while none is set outcomes are dropped.
     static void setCallbackListener(Callback callback);
 

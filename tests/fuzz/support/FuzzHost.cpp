@@ -1,0 +1,63 @@
+#include "FuzzHost.h"
+
+#include "common/utils/CacheDirectory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace fuzzing {
+
+namespace {
+
+// Never deleted: the fuzzer ends the program from anywhere, while statics of the targets that
+// need the application may still be alive.
+QApplication* application = nullptr;
+std::unique_ptr<QTemporaryDir> cache;
+
+void removeFolders()
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    cache.reset();
+}
+
+} // namespace
+
+void startApplication(int* argc, char*** argv)
+{
+    if (application)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QStandardPaths::setTestModeEnabled(true);
+    application = new QApplication(*argc, *argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("ovenlark-fuzz"));
+    QCoreApplication::setApplicationName(
+        QStringLiteral("ovenlark-fuzz-%1").arg(QCoreApplication::applicationPid()));
+    cache = std::make_unique<QTemporaryDir>();
+    common::CacheDirectory::setRoot(cache->path());
+    std::atexit(removeFolders);
+}
+
+QByteArray bytes(const uint8_t* data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+void fail(const QString& rule)
+{
+    std::fprintf(stderr, "fuzz rule broken: %s\n", qPrintable(rule));
+    std::abort();
+}
+
+void dropDisposed()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace fuzzing
