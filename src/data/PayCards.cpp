@@ -24,7 +24,7 @@ const QJsonArray& PayCards::items()
 void PayCards::setItems(const std::optional<QJsonArray>& items)
 {
     cards() = QJsonArray();
-    for (const QJsonValue item : items.value_or(QJsonArray()))
+    for (const QJsonValue item : Loose::objectsWithId(items.value_or(QJsonArray())))
         cards().append(getModel(item));
 }
 

@@ -15,7 +15,7 @@ public:
     PayCards() = delete;
 
     static const QJsonArray& items();
-    // One record per given item, in order; nothing leaves no cards.
+    // One record per given item that is an object with an id, in order; nothing leaves no cards.
     static void setItems(const std::optional<QJsonArray>& items);
     // {"id", "name"} of an item, each the empty text when missing.
     static QJsonObject getModel(const QJsonValue& item);

@@ -119,7 +119,7 @@ void User::setOrderForRepeat(const std::optional<QJsonObject>& order)
 void User::setAddressHistory(const std::optional<QJsonArray>& items)
 {
     s().addressHistory.clear();
-    s().originalAddressHistory = items.value_or(QJsonArray());
+    s().originalAddressHistory = Loose::objectsWithId(items.value_or(QJsonArray()));
     for (const QJsonValue item : s().originalAddressHistory) {
         if (std::optional<AddressModel> address = servedAddress(item.toObject()))
             s().addressHistory.append(*address);
@@ -159,7 +159,7 @@ void User::setOrdersHistory(const std::optional<QJsonArray>& items)
         state.lastUpdatedOrder.reset();
         return;
     }
-    for (const QJsonValue item : *items) {
+    for (const QJsonValue item : Loose::objectsWithId(*items)) {
         OrderModel order(item);
         state.ordersHistory.insert(order.id, order);
     }
@@ -196,7 +196,7 @@ QJsonArray User::loyaltyHistory()
 void User::setLoyaltyHistory(const std::optional<QJsonArray>& items)
 {
     s().loyaltyHistory.clear();
-    for (const QJsonValue item : items.value_or(QJsonArray()))
+    for (const QJsonValue item : Loose::objectsWithId(items.value_or(QJsonArray())))
         s().loyaltyHistory.insert(Loose::toText(item[ID]), item.toObject());
 }
 

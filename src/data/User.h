@@ -125,7 +125,8 @@ public:
     static void setOrderForRepeat(const std::optional<QJsonObject>& order);
 
     // Saved addresses the current account can serve, from the items of the address
-    // answer; nothing empties them.
+    // answer; nothing empties them. Here and in the lists below, items that are not objects
+    // with an id are left out.
     static const QList<AddressModel>& addressHistory() { return s().addressHistory; }
     static void setAddressHistory(const std::optional<QJsonArray>& items);
     static void removeAddressById(const QString& addressId);

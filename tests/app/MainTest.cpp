@@ -246,6 +246,66 @@ TEST_F(MainStartupFaultTest, FailedStartNoticesNeitherHoldTheStartNorStayUnasked
     EXPECT_EQ(calls().count("NotificationService/GetNotifications"), notices + 1);
 }
 
+TEST_F(MainStartupFaultTest, AStartAnswerWithoutAKnownCodeOffersTheRepeat)
+{
+    const QJsonObject objects{{"items", QJsonArray{QJsonObject{{"id", "1101"}, {"name", "One"}}}}};
+    const struct
+    {
+        const char* service;
+        const char* method;
+        demo::Answer answer;
+    } rows[] = {
+        // A JSON array is a success without a code.
+        {"OwnerController", "GetObjects", demo::Answer::json(QJsonArray{objects})},
+        {"OwnerController", "GetObjects", demo::Answer::json(QJsonObject{{"data", objects}})},
+        {"OwnerController", "GetObjects", demo::Answer::reply("owc_999", objects)},
+        {"NotificationService", "GetNotifications", demo::Answer::json(QJsonObject{{"data", QJsonObject()}})},
+        {"NotificationService", "GetNotifications", demo::Answer::reply("nos999")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer.body.toStdString());
+        // The holder's objects, when they are not the answer under test, wait meanwhile.
+        if (QString(row.method) != "GetObjects")
+            server.holdNext("OwnerController", "GetObjects");
+        server.script(row.service, row.method, row.answer);
+        start("test.one");
+        EXPECT_TRUE(testkit::waitUntil([this] {
+            auto* load = activeScreen<app::LoadScreen>();
+            return load && load->currentState() == app::States::STATE_REPEAT;
+        }));
+        if (auto* load = activeScreen<app::LoadScreen>()) {
+            EXPECT_TRUE(load->repeatButton()->isVisible());
+        }
+        server.releaseHeld();
+    }
+}
+
+TEST_F(MainStartupFaultTest, HolderListItemsThatAreNotObjectsWithAnIdAreLeftOut)
+{
+    const QJsonArray junk{
+        QJsonValue(), 7, "1101", QJsonArray(), QJsonObject(), QJsonObject{{"name", "Nameless"}}};
+    QJsonArray languages = junk;
+    languages.append(QJsonObject{{"code", ""}, {"is_default", "Y"}});
+    languages.append(QJsonObject{{"code", "en_US"}});
+    QJsonArray owners = junk;
+    owners.append(QJsonObject{{"id", "1201"}, {"name", "First"}});
+    owners.append(QJsonObject{{"id", 1202}, {"name", "Second"}});
+    server.script(
+        "OwnerController", "GetObjects",
+        demo::Answer::reply(
+            "owc_100", QJsonObject{{"languages", QJsonObject{{"languages", languages}}}, {"items", owners}}));
+    start("test.one");
+
+    // One language is left, taken without asking; two accounts, among which the guest chooses.
+    ASSERT_TRUE(waitForScreen(Screens::PLACES));
+    EXPECT_EQ(app::Place::languages(), (QJsonArray{QJsonObject{{"code", "en_US"}}}));
+    EXPECT_EQ(common::LocaleManager::locale(), "en_US");
+    QStringList labels;
+    for (const platform::Check* check : activeScreen<app::PlacesScreen>()->checks())
+        labels.append(check->label());
+    EXPECT_EQ(labels, (QStringList{"First", "Second"}));
+}
+
 TEST_F(MainStartupFaultTest, TheOnlyDeliveryKindIsTakenAlsoDuringAScreenTransition)
 {
     server.holdNext("OwnerController", "GetObjects");

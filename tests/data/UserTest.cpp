@@ -98,6 +98,35 @@ TEST_F(UserTest, MergesOrderAnswersAndPicksTheFirstAndLastOrders)
     EXPECT_EQ(User::firstCreatedOrder().created, now);
 }
 
+TEST_F(UserTest, LeavesOutListItemsThatAreNotObjectsWithAnId)
+{
+    const QJsonObject servable{{"cityId", 1}, {"street", "Lenina"}, {"house", "4"}};
+    QJsonArray items{QJsonValue(),
+                     3,
+                     "a1",
+                     QJsonArray(),
+                     QJsonObject(),
+                     QJsonObject{{"id", ""}},
+                     QJsonObject{{"addressValue", servable}, {"created", "2026-03-01 10:00:00"}}};
+    const QJsonArray junk = items;
+
+    items.append(savedAddress("a1", servable));
+    User::setAddressHistory(items);
+    ASSERT_EQ(User::addressHistory().size(), 1);
+    EXPECT_EQ(User::addressHistory().first().id, "a1");
+
+    items = junk;
+    items.append(order("o1", "2026-03-01 10:00:00"));
+    User::setOrdersHistory(items);
+    ASSERT_EQ(User::ordersHistory().size(), 1);
+    EXPECT_EQ(User::ordersHistory().first().id, "o1");
+
+    items = junk;
+    items.append(QJsonObject{{"id", "t1"}, {"value", 10}});
+    User::setLoyaltyHistory(items);
+    EXPECT_EQ(User::loyaltyHistory(), (QJsonArray{QJsonObject{{"id", "t1"}, {"value", 10}}}));
+}
+
 TEST_F(UserTest, PhonesLoseTheCountryPrefixOnRead)
 {
     User::client().phone = "+79001234567";

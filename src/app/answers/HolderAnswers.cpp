@@ -4,10 +4,12 @@
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
 #include "app/startup/StartupSequence.h"
+#include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/screens/LoadScreen.h"
 #include "data/Place.h"
 #include "data/User.h"
+#include "values/ApiController.h"
 #include "values/ApiMethod.h"
 #include "values/ApiService.h"
 #include "values/Operations.h"
@@ -20,6 +22,7 @@ namespace app {
 
 using common::ApiEvent;
 using common::LocaleManager;
+using common::Loose;
 
 HolderAnswers::HolderAnswers(ScreenStack& screens, ShellAlerts& alerts, StartupSequence& startup)
     : mScreens(screens), mAlerts(alerts), mStartup(startup)
@@ -31,6 +34,9 @@ void HolderAnswers::install(AnswerDispatcher& answers)
     answers.on({"owc_100"}, [this](const ApiEvent& event) { holderObjects(event); });
     answers.on({"owc_101"}, [this](const ApiEvent&) { holderRefused(); });
     answers.on({"nos200", "nos201"}, [this](const ApiEvent& event) { startNotices(event); });
+    // Answers no code takes (also a success without a code) end like unreadable ones.
+    answers.onUnhandled(ApiController::OWNER, ApiMethod::GET_OBJECTS,
+                        [this](const ApiEvent&) { showRepeat(); });
     answers.onUnhandled(ApiService::NOTIFICATION, ApiMethod::GET_NOTIFICATIONS,
                         [this](const ApiEvent&) { startNoticesMissing(); });
 }
@@ -40,10 +46,11 @@ void HolderAnswers::holderObjects(const ApiEvent& event)
     const QJsonObject data = event.data.toObject();
     Place::setHolderAppInfo(data.value("app").toObject());
     Place::setHolderSettings(data.value("settings").toObject());
-    const QJsonArray languages = data.value("languages").toObject().value("languages").toArray();
+    const QJsonArray languages =
+        Loose::objectsWithId(data.value("languages").toObject().value("languages").toArray(), "code");
     Place::setLanguages(languages);
 
-    const QJsonArray items = data.value("items").toArray();
+    const QJsonArray items = Loose::objectsWithId(data.value("items").toArray());
     if (items.isEmpty()) {
         mAlerts.openDismissable(QStringLiteral("alert_title_owc_100_no_items"),
                                 QStringLiteral("alert_text_owc_100_no_items"));
@@ -99,6 +106,7 @@ void HolderAnswers::startNotices(const ApiEvent& event)
 
 void HolderAnswers::startNoticesMissing()
 {
+    showRepeat();
     if (mStartNoticesAnswered)
         return;
     User::setStartNotifications({});

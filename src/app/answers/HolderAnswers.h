@@ -11,9 +11,10 @@ class StartupSequence;
 
 // The answers that drive the start: the holder's objects ("owc_100": settings, languages and
 // accounts, then the language choice or the account choice) and its start notices ("nos200",
-// "nos201"). A holder request that is refused ("owc_101") or has no accounts leaves the loading
-// screen in its repeat state. Start notices that fail or come with another code count as an
-// empty list, so the start never waits for them; the loading screen's repeat asks again.
+// "nos201"). A holder request that is refused ("owc_101"), has no accounts or comes without a
+// known code leaves the loading screen in its repeat state. Start notices that fail or come
+// without a known code count as an empty list, so the start never waits for them, and turn
+// the loading screen to its repeat state too, whose repeat asks again.
 class HolderAnswers
 {
 public:

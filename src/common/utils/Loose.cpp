@@ -133,6 +133,17 @@ bool Loose::sameId(const QJsonValue& a, const QJsonValue& b)
     return !textA.isNull() && textA == toText(b);
 }
 
+QJsonArray Loose::objectsWithId(const QJsonArray& list, const QString& idKey)
+{
+    QJsonArray records;
+    for (const QJsonValue item : list) {
+        const QJsonValue id = item.toObject().value(idKey);
+        if (isTruthy(id) && !toText(id).isNull())
+            records.append(item);
+    }
+    return records;
+}
+
 QJsonValue Loose::at(const QJsonObject& root, QStringView dottedPath)
 {
     QJsonValue current(root);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -42,6 +43,10 @@ public:
     // Ids are texts or numbers: the number 7 equals the text "7". An absent id
     // (missing, null, an object) never equals anything.
     static bool sameId(const QJsonValue& a, const QJsonValue& b);
+
+    // The items of a server list that are objects with a truthy text or number at the id key,
+    // in their order: anything else would make a blank record.
+    static QJsonArray objectsWithId(const QJsonArray& list, const QString& idKey = QStringLiteral("id"));
 
     // The value at a dotted path ("currency.0.code": lists take an index). A missing
     // key, a step through a non-container and a falsy value at the end all give undefined.

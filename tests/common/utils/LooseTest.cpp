@@ -130,6 +130,17 @@ TEST(Loose, ComparesIdsAcrossNumbersAndTexts)
     }
 }
 
+TEST(Loose, KeepsTheListItemsThatAreObjectsWithAnId)
+{
+    const QJsonArray list = parse(R"({"list": [null, 7, "owner", [], {}, {"id": ""}, {"id": 0}, {"id": null},
+        {"id": {"x": 1}}, {"name": "nameless"}, {"id": "a"}, {"id": 12, "name": "twelve"}, {"code": "ru_RU"}]})")
+                                .value("list")
+                                .toArray();
+    EXPECT_EQ(Loose::objectsWithId(list),
+              parse(R"({"kept": [{"id": "a"}, {"id": 12, "name": "twelve"}]})").value("kept").toArray());
+    EXPECT_EQ(Loose::objectsWithId(list, "code"), (QJsonArray{QJsonObject{{"code", "ru_RU"}}}));
+}
+
 TEST(Loose, LooksUpDottedPaths)
 {
     const QJsonObject root = parse(R"({
