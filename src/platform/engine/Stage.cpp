@@ -27,7 +27,14 @@ Stage::Stage(const QSizeF& size) : mScene(std::make_unique<QGraphicsScene>())
 
 Stage::~Stage()
 {
-    // The scene would delete its items, this stage among them.
+    // Taking the stage out of its scene would take every descendant out one by one, each at a
+    // cost that grows with the scene. Its children become top items of the scene instead,
+    // which goes with the stage and drops its index before it deletes them; only the childless
+    // stage is taken out, as the scene would delete it too.
+    for (DisplayObject* child : std::exchange(mChildren, {})) {
+        child->mParent = nullptr;
+        child->setParentItem(nullptr);
+    }
     mScene->removeItem(this);
 }
 

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -89,6 +91,22 @@ TEST(DisplayObject, DisposeTakesTheWholeBranch)
     EXPECT_TRUE(top.isNull());
     EXPECT_TRUE(middle.isNull());
     EXPECT_TRUE(leaf.isNull());
+}
+
+TEST(DisplayObject, TheStageTakesItsWholeTreeWithIt)
+{
+    auto stage = std::make_unique<Stage>();
+    QList<QPointer<DisplayObject>> tree;
+    for (int i = 0; i < 3; ++i) {
+        DisplayObject* branch = stage->addChild(new DisplayObject);
+        tree.append(branch);
+        tree.append(branch->addChild(square(Qt::red, "leaf")));
+        tree.append(branch->addChild(new DisplayObject)->addChild(new DisplayObject));
+    }
+    stage.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<DisplayObject>& object : tree)
+        EXPECT_TRUE(object.isNull());
 }
 
 TEST(DisplayObject, StagePresenceIsAnnouncedOncePerChange)
