@@ -5,11 +5,13 @@
 #include "common/controls/layouts/VerticalLayoutBuilder.h"
 #include "common/utils/Device.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/renderers/ChoiceCheckRenderer.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Check.h"
 #include "platform/toolkit/Label.h"
-#include "platform/toolkit/ScrollContainer.h"
+#include "platform/toolkit/List.h"
+#include "platform/toolkit/ListCollection.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
@@ -66,12 +68,19 @@ void ChoiceScreen::initialize()
     mButton->addEventListener(platform::Event::TRIGGERED, this, [this](platform::Event&) { confirm(); });
     mBottomGroup->addChild(mButton);
 
-    mContainer = new platform::ScrollContainer;
+    mContainer = new platform::List;
     mContainer->setLayout(common::VerticalLayoutBuilder()
                               .setGap(24)
                               .setPadding(SIDE)
                               .setHorizontalAlign(platform::HorizontalAlign::Center)
+                              .setVariableItemDimensions(true)
                               .build());
+    mContainer->setItemRendererFactory(
+        [] { return new ChoiceCheckRenderer(Device::stageWidth() - 2 * SIDE); });
+    mContainer->setSelectable(true);
+    // A list laid out without a height makes a check for every entry at once. It starts as
+    // high as the stage, the most it can be; its anchors then give it its height.
+    mContainer->setHeight(Device::stageHeight());
     mContainer->setLayoutData(AnchorLayoutDataBuilder(SIDE, 0, 0, 0)
                                   .topAnchorDisplayObject(mTitle)
                                   .bottomAnchorDisplayObject(mBottomGroup)
@@ -85,12 +94,17 @@ void ChoiceScreen::initialize()
 QList<platform::Check*> ChoiceScreen::checks() const
 {
     QList<platform::Check*> found;
-    if (!mContainer)
+    if (!mContainer || !mContainer->dataProvider())
         return found;
-    for (int i = 0; i < mContainer->numChildren(); ++i)
-        if (auto* check = qobject_cast<platform::Check*>(mContainer->childAt(i)))
+    for (int row = 0; row < mContainer->dataProvider()->length(); ++row)
+        if (auto* check = qobject_cast<platform::Check*>(mContainer->rendererAt(row)))
             found.append(check);
     return found;
+}
+
+int ChoiceScreen::selectedIndex() const
+{
+    return mContainer ? mContainer->selectedIndex() : -1;
 }
 
 void ChoiceScreen::setTitleText(const QString& text)
@@ -98,18 +112,18 @@ void ChoiceScreen::setTitleText(const QString& text)
     mTitle->setText(text);
 }
 
-platform::Check* ChoiceScreen::addCheck(const QString& label)
+void ChoiceScreen::setEntries(const QStringList& labels)
 {
-    auto* check = new platform::Check(label);
-    check->setStyleName(AppTheme::STYLE_CHECK_AS_RADIO);
-    check->setMaxWidth(Device::stageWidth() - 2 * SIDE);
-    mContainer->addChild(check);
-    return check;
+    QVariantList entries;
+    entries.reserve(labels.size());
+    for (const QString& label : labels)
+        entries.append(label);
+    mContainer->setDataProvider(std::make_shared<platform::ListCollection>(entries));
 }
 
-void ChoiceScreen::removeChecks()
+void ChoiceScreen::select(int index)
 {
-    mContainer->removeChildren(true);
+    mContainer->setSelectedIndex(index);
 }
 
 } // namespace app

@@ -3,8 +3,6 @@
 #include "common/events/CustomEvent.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "data/Place.h"
-#include "platform/toolkit/Check.h"
-#include "platform/toolkit/ToggleGroup.h"
 #include "theme/Assets.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
@@ -15,10 +13,7 @@ namespace app {
 
 using common::LocaleManager;
 
-LanguageScreen::LanguageScreen()
-    : ChoiceScreen(Assets::languageLogoTexture), mToggleGroup(new platform::ToggleGroup(this))
-{
-}
+LanguageScreen::LanguageScreen() : ChoiceScreen(Assets::languageLogoTexture) {}
 
 void LanguageScreen::takeDefaultChoice()
 {
@@ -30,18 +25,22 @@ void LanguageScreen::commitData()
     if (!_isBuilt)
         return;
     setTitleText(LocaleManager::getTranslate(QStringLiteral("SCREEN_LANGUAGE_TEXT")));
-    for (const QJsonValue language : Place::languages()) {
-        platform::Check* check = addCheck(language.toObject().value("name").toString());
-        mToggleGroup->addItem(check);
+    const QJsonArray languages = Place::languages();
+    QStringList names;
+    int current = -1;
+    for (const QJsonValue language : languages) {
         if (language.toObject().value("code").toString() == LocaleManager::locale())
-            mToggleGroup->setSelectedIndex(mToggleGroup->numItems() - 1);
+            current = int(names.size());
+        names.append(language.toObject().value("name").toString());
     }
+    setEntries(names);
+    select(std::max(current, 0));
 }
 
 void LanguageScreen::confirm()
 {
     const QJsonArray languages = Place::languages();
-    const int index = mToggleGroup->selectedIndex();
+    const int index = selectedIndex();
     if (index < 0 || index >= languages.size())
         return;
     dispatchEventWith(common::CustomEvent::EVENT, false,

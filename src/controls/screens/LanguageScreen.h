@@ -2,10 +2,6 @@
 
 #include "controls/screens/ChoiceScreen.h"
 
-namespace platform {
-class ToggleGroup;
-}
-
 namespace app {
 
 // The choice among the holder's languages, with the current locale's preselected (else the
@@ -22,9 +18,6 @@ public:
 protected:
     void commitData() override;
     void confirm() override;
-
-private:
-    platform::ToggleGroup* mToggleGroup;
 };
 
 } // namespace app

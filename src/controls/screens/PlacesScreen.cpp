@@ -7,7 +7,6 @@
 #include "data/Place.h"
 #include "data/User.h"
 #include "platform/engine/DelayedCall.h"
-#include "platform/toolkit/Check.h"
 #include "theme/Assets.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
@@ -37,37 +36,27 @@ void PlacesScreen::commitData()
 {
     if (!_isBuilt)
         return;
-    mCurrentCheckIndex = -1;
     const bool byPoint = Place::multiaccountChildChoiceType() == "point";
     setTitleText(LocaleManager::getTranslate(byPoint ? QStringLiteral("POPUP_PLACES_TITLE")
                                                      : QStringLiteral("POPUP_PLACES_TITLE_PLACES")));
-    removeChecks();
     _arr = candidates();
     if (_arr.size() == 1) {
         const OwnerInfoModel only = _arr.first();
         mAutoChoice = platform::DelayedCall::after(this, AUTO_CHOICE_SECONDS, [this, only] { send(only); });
     }
-    for (const OwnerInfoModel& owner : std::as_const(_arr)) {
-        platform::Check* check = addCheck(owner.name);
-        check->addEventListener(platform::Event::CHANGE, this,
-                                [this, check](platform::Event&) { checkChanged(check); });
-    }
-}
-
-void PlacesScreen::checkChanged(platform::Check* check)
-{
-    const QList<platform::Check*> all = checks();
-    if (mCurrentCheckIndex >= 0 && mCurrentCheckIndex < all.size())
-        all.at(mCurrentCheckIndex)->setSelectedQuietly(false);
-    mCurrentCheckIndex = int(all.indexOf(check));
-    check->setSelectedQuietly(true);
+    QStringList names;
+    names.reserve(_arr.size());
+    for (const OwnerInfoModel& owner : std::as_const(_arr))
+        names.append(owner.name);
+    setEntries(names);
 }
 
 void PlacesScreen::confirm()
 {
-    if (mCurrentCheckIndex >= 0 && mCurrentCheckIndex < _arr.size()) {
+    const int index = selectedIndex();
+    if (index >= 0 && index < _arr.size()) {
         mAutoChoice.cancel();
-        send(_arr.at(mCurrentCheckIndex));
+        send(_arr.at(index));
         return;
     }
     const QString type = Place::multiaccountChildChoiceType();
@@ -79,9 +68,8 @@ void PlacesScreen::confirm()
 
 void PlacesScreen::takeDefaultChoice()
 {
-    const QList<platform::Check*> all = checks();
-    if (mCurrentCheckIndex < 0 && !all.isEmpty())
-        checkChanged(all.first());
+    if (selectedIndex() < 0 && !_arr.isEmpty())
+        select(0);
     confirm();
 }
 

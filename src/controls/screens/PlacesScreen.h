@@ -19,7 +19,7 @@ public:
     PlacesScreen();
 
     void takeDefaultChoice() override;
-    int currentCheckIndex() const { return mCurrentCheckIndex; }
+    int currentCheckIndex() const { return selectedIndex(); }
 
 protected:
     void commitData() override;
@@ -27,10 +27,8 @@ protected:
 
 private:
     static QList<OwnerInfoModel> candidates();
-    void checkChanged(platform::Check* check);
     void send(const OwnerInfoModel& owner);
 
-    int mCurrentCheckIndex = -1;
     QList<OwnerInfoModel> _arr;
     platform::AnimationHandle mAutoChoice;
 };

@@ -80,6 +80,22 @@ TEST_F(PlacesScreenTest, TheGuestPicksOneOfSeveralAccounts)
     EXPECT_EQ(sentOwner(), "2");
 }
 
+TEST_F(PlacesScreenTest, AListFarLongerThanAnyHoldersMakesChecksOnlyForTheAccountsInView)
+{
+    QList<OwnerInfoModel> owners;
+    for (int i = 0; i < 10000; ++i)
+        owners.append(owner(QString::number(i)));
+    PlacesScreen* screen = show(owners);
+
+    const QList<platform::Check*> shown = screen->checks();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_LE(shown.size(), 12);
+    EXPECT_EQ(shown.first()->label(), "Kitchen 0");
+    testkit::tap(shown.at(1));
+    testkit::tap(screen->confirmButton());
+    EXPECT_EQ(sentOwner(), "1");
+}
+
 TEST_F(PlacesScreenTest, WithTheDeliveryKindChosenAtStartOnlyItsAccountsAreOffered)
 {
     Place::setHolderSettings({{"MODE_OVENLARK_CLUB_DELIVERY_CHOICE_AT_START", "Y"}});
