@@ -12,6 +12,7 @@
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/ButtonGroup.h"
 #include "platform/toolkit/Label.h"
+#include "support/DisplayTree.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "utils/ApiRequests.h"
@@ -118,7 +119,7 @@ QStringList DispatchFixture::alertButtons()
     for (common::AlertPopup* alert : popUps<common::AlertPopup>()) {
         if (alert->isClosing())
             continue;
-        for (platform::ButtonGroup* row : testkit::descendantsOf<platform::ButtonGroup>(alert))
+        for (platform::ButtonGroup* row : testkit::below<platform::ButtonGroup>(alert))
             for (int i = 0; i < row->numButtons(); ++i)
                 labels.append(row->buttonAt(i)->label());
     }
@@ -131,7 +132,7 @@ void DispatchFixture::pressAlertButton(const QString& label)
     for (common::AlertPopup* alert : popUps<common::AlertPopup>()) {
         if (alert->isClosing())
             continue;
-        for (platform::ButtonGroup* row : testkit::descendantsOf<platform::ButtonGroup>(alert))
+        for (platform::ButtonGroup* row : testkit::below<platform::ButtonGroup>(alert))
             for (int i = 0; i < row->numButtons(); ++i)
                 if (row->buttonAt(i)->label() == label) {
                     testkit::tap(row->buttonAt(i));

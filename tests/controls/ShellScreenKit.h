@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DisplayTree.h"
 #include "support/OffscreenStage.h"
 #include "theme/AppTheme.h"
 
@@ -38,14 +39,4 @@ public:
     QList<QVariantMap> events;
 };
 
-// The objects of the class below the object on the display, depth first.
-template <class T> QList<T*> below(const platform::DisplayObject* object)
-{
-    QList<T*> found;
-    for (platform::DisplayObject* child : object->rawChildren()) {
-        if (auto* typed = qobject_cast<T*>(child))
-            found.append(typed);
-        found.append(below<T>(child));
-    }
-    return found;
-}
+using testkit::below;

@@ -12,8 +12,6 @@
 #include "utils/FileManager.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QSet>
 
 namespace {
@@ -25,12 +23,9 @@ const QDateTime NOW(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
 
 void load(const QByteArray& bytes)
 {
-    const QString folder = app::FileManager::folder(app::FileManager::ACCOUNT_DATA, ACCOUNT);
-    QDir().mkpath(folder);
-    QFile file(folder + QStringLiteral("/rc_menu.json"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fuzzing::fail(QStringLiteral("cannot write %1").arg(file.fileName()));
-    file.close();
+    fuzzing::writeFile(app::FileManager::folder(app::FileManager::ACCOUNT_DATA, ACCOUNT) +
+                           QStringLiteral("/rc_menu.json"),
+                       bytes);
     app::OwnerInfoModel owner(QJsonObject{{"id", ACCOUNT}, {"jsonVersion", 2}});
     Place::setOwnerInfo(owner);
     Place::setData(app::FileManager::open(app::FileManager::ACCOUNT_DATA, ACCOUNT));

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -57,11 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QFile file(recording());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(fuzzing::bytes(data, size)) != qint64(size))
-        fuzzing::fail(QStringLiteral("cannot write %1").arg(file.fileName()));
-    file.close();
+    fuzzing::writeFile(recording(), fuzzing::bytes(data, size));
 
     GpsManager::init();
     GpsManager::start();

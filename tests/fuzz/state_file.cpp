@@ -9,9 +9,7 @@
 #include "support/GuestState.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -103,19 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     testkit::forgetGuestState();
     app::App::init(STATE_FILE);
-    const QString path = app::App::stateFilePath();
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(fuzzing::bytes(data, size)) != qint64(size))
-        fuzzing::fail(QStringLiteral("cannot write %1").arg(path));
-    file.close();
+    fuzzing::writeFile(app::App::stateFilePath(), fuzzing::bytes(data, size));
 
     const Written first = launch({});
     const Written second = launch(first.secrets);
     if (!sameState(first, second))
-        fuzzing::fail(QStringLiteral("the second write differs: %1 %2 then %3 %4")
-                          .arg(QString::fromUtf8(first.file), first.secrets.values().first().value_or(""),
-                               QString::fromUtf8(second.file), second.secrets.values().first().value_or("")));
+        fuzzing::fail(
+            QStringLiteral("the second launch kept another state (or other credentials): %1 then %2")
+                .arg(QString::fromUtf8(first.file), QString::fromUtf8(second.file)));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "data/User.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/PopUpManager.h"
+#include "support/DisplayTree.h"
 #include "utils/ApiRequests.h"
 #include "values/Screens.h"
 
@@ -71,7 +72,7 @@ QStringList alertTexts(const QList<common::AlertPopup*>& alerts)
     for (const common::AlertPopup* alert : alerts) {
         if (alert->isClosing())
             continue;
-        for (const platform::Label* label : descendantsOf<platform::Label>(alert))
+        for (const platform::Label* label : below<platform::Label>(alert))
             if (label->styleNames().contains(common::AlertPopup::STYLE_LABEL_REGULAR))
                 texts.append(label->text());
     }

@@ -69,18 +69,6 @@ protected:
     void initialize() override { setBuilt(); }
 };
 
-// The object's descendants of the class, in display order.
-template <class T> QList<T*> descendantsOf(const platform::DisplayObject* parent)
-{
-    QList<T*> found;
-    for (platform::DisplayObject* child : parent->rawChildren()) {
-        if (auto* typed = qobject_cast<T*>(child))
-            found.append(typed);
-        found.append(descendantsOf<T>(child));
-    }
-    return found;
-}
-
 // Of the alerts that are not closing: their titles, or the texts of their message lines.
 QStringList alertTitles(const QList<common::AlertPopup*>& alerts);
 QStringList alertTexts(const QList<common::AlertPopup*>& alerts);

@@ -16,6 +16,9 @@ void startApplication(int* argc, char*** argv);
 
 QByteArray bytes(const uint8_t* data, size_t size);
 
+// Writes the bytes into the file, making its folder; a file that cannot be written fails.
+void writeFile(const QString& path, const QByteArray& bytes);
+
 // Ends the program as a crash, so that the fuzzer keeps the input.
 [[noreturn]] void fail(const QString& rule);
 
