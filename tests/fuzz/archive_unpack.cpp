@@ -3,7 +3,6 @@
 // is made, no more than the unpacked-size cap lands in it, and no staging folder is left.
 #include "FuzzHost.h"
 
-#include "common/utils/CacheDirectory.h"
 #include "utils/ArchiveUnpacker.h"
 #include "utils/FileManager.h"
 
@@ -21,7 +20,7 @@ const QString ACCOUNT = QStringLiteral("1001");
 void checkCache(const QString& folder, const QString& archive)
 {
     qint64 unpacked = 0;
-    QDirIterator entries(common::CacheDirectory::root(),
+    QDirIterator entries(fuzzing::cacheFolder(),
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
@@ -48,13 +47,16 @@ void checkCache(const QString& folder, const QString& archive)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzzing::startApplication(argc, argv);
+    fuzzing::setEdition();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QDir(common::CacheDirectory::root()).removeRecursively();
     const QString folder = FileManager::folder(FileManager::ACCOUNT_DATA, ACCOUNT);
+    if (folder.isNull() || !folder.startsWith(fuzzing::cacheFolder() + u'/'))
+        fuzzing::fail(QStringLiteral("no cache folder for the account"));
+    QDir(fuzzing::cacheFolder()).removeRecursively();
     const int saved = FileManager::save(FileManager::ACCOUNT_DATA, fuzzing::bytes(data, size), ACCOUNT);
     checkCache(folder, saved == FileManager::SAVED ? QString() : folder + QStringLiteral("/menu.zip"));
     return 0;

@@ -23,9 +23,11 @@ const QDateTime NOW(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
 
 void load(const QByteArray& bytes)
 {
-    fuzzing::writeFile(app::FileManager::folder(app::FileManager::ACCOUNT_DATA, ACCOUNT) +
-                           QStringLiteral("/rc_menu.json"),
-                       bytes);
+    fuzzing::setEdition();
+    const QString folder = app::FileManager::folder(app::FileManager::ACCOUNT_DATA, ACCOUNT);
+    if (folder.isNull())
+        fuzzing::fail(QStringLiteral("no cache folder for the account"));
+    fuzzing::writeFile(folder + QStringLiteral("/rc_menu.json"), bytes);
     app::OwnerInfoModel owner(QJsonObject{{"id", ACCOUNT}, {"jsonVersion", 2}});
     Place::setOwnerInfo(owner);
     Place::setData(app::FileManager::open(app::FileManager::ACCOUNT_DATA, ACCOUNT));

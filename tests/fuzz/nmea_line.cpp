@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     platform::SimulatedPermissionChecker::resetSystem();
     platform::DeviceServices::setLocationServiceFactory(
         [] { return platform::LocationService::createSimulation(recording(), LAST_KNOWN_WAIT_MS); });
-    GpsManager::callbackListener = check;
     return 0;
 }
 
@@ -58,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::writeFile(recording(), fuzzing::bytes(data, size));
 
+    // The manager forgets its listener with the rest of its state after each input.
+    GpsManager::callbackListener = check;
     GpsManager::init();
     GpsManager::start();
     QElapsedTimer replay;

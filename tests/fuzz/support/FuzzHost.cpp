@@ -1,6 +1,7 @@
 #include "FuzzHost.h"
 
 #include "common/utils/CacheDirectory.h"
+#include "common/utils/Device.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +45,16 @@ void startApplication(int* argc, char*** argv)
     cache = std::make_unique<QTemporaryDir>();
     common::CacheDirectory::setRoot(cache->path());
     std::atexit(removeFolders);
+}
+
+QString cacheFolder()
+{
+    return cache ? cache->path() : QString();
+}
+
+void setEdition()
+{
+    common::Device::setApplication(QStringLiteral("fuzz.ovenlark"), QStringLiteral("1.0.0"));
 }
 
 QByteArray bytes(const uint8_t* data, size_t size)

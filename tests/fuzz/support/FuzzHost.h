@@ -14,6 +14,12 @@ namespace fuzzing {
 // the cache) are its own, so that several programs run side by side, and go at its end.
 void startApplication(int* argc, char*** argv);
 
+// The cache folder of this program (common::CacheDirectory's root), its own like its user folders.
+QString cacheFolder();
+
+// The device runs the edition whose application id names the accounts' cache folders.
+void setEdition();
+
 QByteArray bytes(const uint8_t* data, size_t size);
 
 // Writes the bytes into the file, making its folder; a file that cannot be written fails.
