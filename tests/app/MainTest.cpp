@@ -146,11 +146,11 @@ TEST_F(MainTest, SeveralLanguagesAskForTheLanguageFirst)
 
     ASSERT_TRUE(waitForScreen(Screens::LANGUAGE));
     EXPECT_EQ(common::LocaleManager::locale(), "et_EE");
-    auto* languages = activeScreen<app::LanguageScreen>();
-    ASSERT_EQ(languages->checks().size(), 3);
-    EXPECT_TRUE(languages->checks().at(1)->isSelected());
-    testkit::tap(languages->checks().at(2));
-    testkit::tap(languages->confirmButton());
+    const QList<platform::Check*> checks = shownChecks(3);
+    ASSERT_EQ(checks.size(), 3);
+    EXPECT_TRUE(checks.at(1)->isSelected());
+    testkit::tap(checks.at(2));
+    testkit::tap(activeScreen<app::LanguageScreen>()->confirmButton());
 
     ASSERT_TRUE(waitForScreen(Screens::MAIN));
     EXPECT_EQ(common::LocaleManager::locale(), "en_US");
@@ -301,7 +301,7 @@ TEST_F(MainStartupFaultTest, HolderListItemsThatAreNotObjectsWithAnIdAreLeftOut)
     EXPECT_EQ(app::Place::languages(), (QJsonArray{QJsonObject{{"code", "en_US"}}}));
     EXPECT_EQ(common::LocaleManager::locale(), "en_US");
     QStringList labels;
-    for (const platform::Check* check : activeScreen<app::PlacesScreen>()->checks())
+    for (const platform::Check* check : shownChecks(2))
         labels.append(check->label());
     EXPECT_EQ(labels, (QStringList{"First", "Second"}));
 }

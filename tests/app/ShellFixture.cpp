@@ -115,7 +115,17 @@ QJsonObject ShellFixture::stateFile() const
 void ShellFixture::choosePlace(int index)
 {
     ASSERT_TRUE(waitForScreen(app::Screens::PLACES));
-    auto* places = activeScreen<app::PlacesScreen>();
-    testkit::tap(places->checks().at(index));
-    testkit::tap(places->confirmButton());
+    const QList<platform::Check*> checks = shownChecks(index + 1);
+    ASSERT_GT(checks.size(), index);
+    testkit::tap(checks.at(index));
+    testkit::tap(activeScreen<app::PlacesScreen>()->confirmButton());
+}
+
+QList<platform::Check*> ShellFixture::shownChecks(int count)
+{
+    auto* screen = activeScreen<app::ChoiceScreen>();
+    if (!screen)
+        return {};
+    testkit::waitUntil([screen, count] { return screen->checks().size() >= count; });
+    return screen->checks();
 }

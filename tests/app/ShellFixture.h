@@ -3,6 +3,7 @@
 #include "DemoServer.h"
 #include "app/Main.h"
 #include "common/controls/ClStackScreenNavigator.h"
+#include "platform/toolkit/Check.h"
 #include "platform/toolkit/PopUpManager.h"
 #include "support/OffscreenStage.h"
 
@@ -37,6 +38,8 @@ protected:
     bool waitForScreen(const QString& id, int milliseconds = WAIT_MS);
     // Waits for the account choice and takes the account at the index, as the guest taps it.
     void choosePlace(int index);
+    // The checks of the active choice screen once its list has made them (at its first frame).
+    QList<platform::Check*> shownChecks(int count);
     template <class T> T* activeScreen() const { return qobject_cast<T*>(main->navigator()->activeScreen()); }
     // The pop-ups open now, oldest first, of the class.
     template <class T> QList<T*> popUps()

@@ -10,7 +10,10 @@ const char* __asan_default_options()
            "new_delete_type_mismatch=0";
 }
 
-const char* __lsan_default_options() { return "print_suppressions=0"; }
+const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
 
 // Allocations that system libraries keep for the life of the process. The web engine ends its
 // browser contexts after the event loop has stopped, so they outlive tests.
@@ -23,5 +26,8 @@ const char* __lsan_default_suppressions()
            "leak:libQt6WebEngineCore.so\n";
 }
 
-const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
 }
