@@ -75,10 +75,12 @@ void BankPages::install(QHttpServer& server)
                  });
     for (const auto& [path, text] : {std::pair{"/payment/success", "The payment went through."},
                                      std::pair{"/payment/fail", "The payment was declined."}}) {
-        server.route(path, QHttpServerRequest::Method::Get, [this, text](const QHttpServerRequest& request) {
-            mReturns.append({request.url(), request.value("User-Agent").contains("QtWebEngine")});
-            return page("Demo Bank", QStringLiteral("<div class=\"card\">%1</div>").arg(text));
-        });
+        // A copy of the binding, as clang before 16 cannot capture a binding itself.
+        server.route(
+            path, QHttpServerRequest::Method::Get, [this, message = text](const QHttpServerRequest& request) {
+                mReturns.append({request.url(), request.value("User-Agent").contains("QtWebEngine")});
+                return page("Demo Bank", QStringLiteral("<div class=\"card\">%1</div>").arg(message));
+            });
     }
     server.route("/errors_ru.html", QHttpServerRequest::Method::Get, [] {
         return page("Demo Bank", "<div class=\"card\">The bank could not take the payment.</div>");
