@@ -3,6 +3,7 @@
 #include "platform/toolkit/ListItemRenderer.h"
 #include "platform/toolkit/layouts/VerticalLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -108,6 +109,11 @@ void ListBase::applyPendingScroll(double seconds)
     const QSizeF visible = visibleSize();
     if (mPendingPage) {
         const QPoint page = *mPendingPage;
+        // A page is as large as the list's given size: without one, the list goes there later.
+        const auto unsized = [](qreal given, qreal shown) { return std::isnan(given) || shown <= 0; };
+        if ((page.x() != 0 && unsized(explicitWidth(), visible.width())) ||
+            (page.y() != 0 && unsized(explicitHeight(), visible.height())))
+            return;
         mPendingPage.reset();
         scrollToPosition(page.x() * visible.width(), page.y() * visible.height(), seconds);
         return;
@@ -405,7 +411,9 @@ void ListBase::positionRenderers()
 
 void ListBase::forgetMeasurements()
 {
-    std::fill(mMeasured.begin(), mMeasured.end(), NOT_MEASURED);
+    // Rows measured before keep their size until they are measured again, so that the rows
+    // in view stay where they were (a pager keeps its page when its height changes).
+    std::replace(mMeasured.begin(), mMeasured.end(), MEASURED, OUTDATED);
     std::fill(mTypical.begin(), mTypical.end(), std::nullopt);
     mFirstTypical.reset();
     mPlacementDirty = true;

@@ -46,7 +46,7 @@ public:
     void setSnapToPages(bool snap) { mSnapToPages = snap; }
     int horizontalPageIndex() const;
     int verticalPageIndex() const;
-    // Also before the list has laid itself out: it then goes there once it has.
+    // Also before the list has laid itself out or has a size: it then goes there once it has.
     void scrollToPageIndex(int horizontal, int vertical, double seconds = 0);
     // Brings the row into view at the nearer edge.
     void scrollToRow(int row, double seconds = 0);

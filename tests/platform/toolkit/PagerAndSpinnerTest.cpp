@@ -91,6 +91,28 @@ TEST(Pager, JumpsToAPageGivenBeforeItIsLaidOutAndSnapsToWholePages)
     }
 }
 
+TEST(Pager, GoesToAPageGivenBeforeItHasASizeOnceItHasOne)
+{
+    OffscreenStage screen;
+    List* list = pager(5);
+    list->setSize(NAN, NAN);
+    screen.add(list);
+    screen.validate();
+    list->scrollToPageIndex(2, 0);
+    screen.validate();
+    list->setSize(360, 640);
+    screen.validate();
+    EXPECT_EQ(list->horizontalPageIndex(), 2);
+    EXPECT_EQ(list->horizontalScrollPosition(), 720);
+
+    // A new height re-measures every page: the pager stays on its page.
+    list->setHeight(590);
+    screen.validate();
+    EXPECT_EQ(list->horizontalScrollPosition(), 720);
+    ASSERT_NE(list->rendererAt(2), nullptr);
+    EXPECT_EQ(list->rendererAt(2)->height(), 590);
+}
+
 TEST(SpinnerList, RestsOnARowAndTellsOnlyTheGuestsChoice)
 {
     HandClock clock;
