@@ -83,6 +83,7 @@ def main():
     write("cards/pepperoni-small.png", dish(200, 150, **pepperoni))
     write("cards/slow/pepperoni.png", dish(800, 600, **pepperoni))
     write("cards/unsized/calzone.png", dish(800, 600, **calzone))
+    write("cards/calzone-small.png", dish(200, 150, **calzone))
     write("cards/spicy.png", icon(48, (210, 40, 30), chili))
     write("cards/veggie.png", icon(48, (60, 150, 60), leaf))
 

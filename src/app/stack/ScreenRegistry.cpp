@@ -9,10 +9,12 @@
 #include "controls/screens/BaseScreen.h"
 #include "controls/screens/BrowserScreen.h"
 #include "controls/screens/DeliveryPointScreen.h"
+#include "controls/screens/FavoriteScreen.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"
 #include "controls/screens/MenuScreen.h"
 #include "controls/screens/PlacesScreen.h"
+#include "controls/screens/ProductScreen.h"
 #include "controls/screens/ThemeScreen.h"
 #include "data/Place.h"
 #include "theme/AppTheme.h"
@@ -48,7 +50,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
 {
     const QList<std::pair<QString, Factory>> screens{
         {Screens::BROWSER, make<BrowserScreen>()},
-        {Screens::FAVORITE, standIn(Screens::FAVORITE)},
+        {Screens::FAVORITE, make<FavoriteScreen>()},
         {Screens::FEEDBACK, standIn(Screens::FEEDBACK)},
         {Screens::CART, standIn(Screens::CART)},
         {Screens::CHECK, standIn(Screens::CHECK)},
@@ -68,7 +70,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::PLACES, make<PlacesScreen>()},
         {Screens::PRESENT, standIn(Screens::PRESENT)},
         {Screens::PRESENTS, standIn(Screens::PRESENTS)},
-        {Screens::PRODUCT, standIn(Screens::PRODUCT)},
+        {Screens::PRODUCT, make<ProductScreen>()},
         {Screens::PROFILE, standIn(Screens::PROFILE)},
         {Screens::THEME, make<ThemeScreen>()},
     };

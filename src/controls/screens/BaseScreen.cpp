@@ -4,7 +4,10 @@
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/Device.h"
+#include "common/utils/To.h"
+#include "common/utils/managers/LocaleManager.h"
 #include "data/Cart.h"
+#include "data/Place.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/MovieClip.h"
 #include "platform/toolkit/Button.h"
@@ -191,6 +194,13 @@ void BaseScreen::setPrice(const QString& price)
         return;
     mCartPrice->setText(price);
     setAmount();
+}
+
+void BaseScreen::setPriceFromCart()
+{
+    const double total = Cart::totalPrice();
+    setPrice(total > 0 ? common::To::price(total) + common::LocaleManager::getTranslate(Place::currencyName())
+                       : QString());
 }
 
 void BaseScreen::setAmount()

@@ -43,6 +43,9 @@ public:
     void showLogo();
     // The cart group's price text; refreshes the badge.
     void setPrice(const QString& price);
+    // The cart's total as the price text, followed directly by the translated currency name
+    // ("12.50rub"); empty for an empty cart.
+    void setPriceFromCart();
     // The badge: the products and presents in the cart; hidden at 0.
     void setAmount();
     // The cart icon's animation, once; not during a screen transition.

@@ -4,10 +4,8 @@
 #include "common/controls/layouts/FlowLayoutBuilder.h"
 #include "common/controls/layouts/VerticalLayoutBuilder.h"
 #include "common/events/CustomEvent.h"
-#include "common/utils/To.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/AddToCart.h"
-#include "controls/fragments/MenuScreenEmptyFragment.h"
 #include "controls/renderers/MenuCategoryRenderer.h"
 #include "controls/renderers/MenuProductComplicatedRenderer1.h"
 #include "controls/renderers/MenuProductComplicatedRenderer2.h"
@@ -15,7 +13,6 @@
 #include "controls/renderers/MenuProductRenderer1.h"
 #include "controls/renderers/MenuProductRenderer2.h"
 #include "controls/renderers/MenuProductRenderer4.h"
-#include "data/Cart.h"
 #include "data/Place.h"
 #include "models/CategoryObject.h"
 #include "models/MenuLevel.h"
@@ -101,6 +98,7 @@ void MenuScreen::initialize()
     mList->addEventListener(common::CustomEvent::EVENT, this, &MenuScreen::list_eventHandler);
     mList->addEventListener(platform::Event::TRIGGERED, this, &MenuScreen::list_triggeredHandler);
     addChild(mList);
+    mLevel.emplace(this, mList);
 
     _isBuilt = true;
     commitData();
@@ -131,42 +129,22 @@ void MenuScreen::buildLevel()
 {
     _arr = MenuLevel::of(sectionOf(_data).first);
     if (_arr.isEmpty()) {
-        showEmpty();
+        mLevel->showEmpty();
         return;
     }
-    mList->setVisible(true);
-    mList->setIncludeInLayout(true);
     if (!_arr.categories.isEmpty()) {
         mList->setLayout(common::FlowLayoutBuilder().setGap(GAP).setPadding(GAP).build());
     } else {
         mList->setLayout(productLayout());
     }
-    mList->setDataProvider(std::make_shared<platform::ListCollection>(MenuLevel::tiles(_arr)));
-    if (mEmpty) {
-        removeChild(mEmpty, true);
-        mEmpty = nullptr;
-    }
-}
-
-void MenuScreen::showEmpty()
-{
-    mList->setVisible(false);
-    mList->setIncludeInLayout(false);
-    mList->setDataProvider(std::make_shared<platform::ListCollection>());
-    if (mEmpty)
-        return;
-    mEmpty = new MenuScreenEmptyFragment;
-    mEmpty->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).build());
-    addChild(mEmpty);
+    mLevel->showList(std::make_shared<platform::ListCollection>(MenuLevel::tiles(_arr)));
 }
 
 void MenuScreen::cart_eventHandler()
 {
     if (!_isBuilt || !isCartEnabled())
         return;
-    const double total = Cart::totalPrice();
-    setPrice(total > 0 ? common::To::price(total) + common::LocaleManager::getTranslate(Place::currencyName())
-                       : QString());
+    setPriceFromCart();
     if (mList->dataProvider())
         mList->dataProvider()->updateAll();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "controls/components/EmptyLevelSwitch.h"
 #include "controls/components/ProductPopupOpener.h"
 #include "controls/screens/BaseScreen.h"
 #include "data/place/PlaceQueries.h"
 #include "platform/engine/AnimationHandle.h"
+
+#include <optional>
 
 namespace platform {
 class Event;
@@ -13,7 +16,6 @@ class List;
 namespace app {
 
 class AddToCart;
-class MenuScreenEmptyFragment;
 
 // One level of the menu ("menuScreen"): the sub-sections of a section as square tiles, or its
 // products as tiles of the account's layout, else the empty-level block. Its data is the
@@ -37,21 +39,20 @@ public:
 
     platform::List* list() const { return mList; }
     // Null while the level has tiles.
-    MenuScreenEmptyFragment* emptyFragment() const { return mEmpty; }
+    MenuScreenEmptyFragment* emptyFragment() const { return mLevel ? mLevel->emptyFragment() : nullptr; }
 
 protected:
     void initialize() override;
 
 private:
     void buildLevel();
-    void showEmpty();
     void list_eventHandler(platform::Event& event);
     void list_triggeredHandler(platform::Event& event);
 
     MenuElements _arr;
     platform::AnimationHandle mRestore;
     platform::List* mList = nullptr;
-    MenuScreenEmptyFragment* mEmpty = nullptr;
+    std::optional<EmptyLevelSwitch> mLevel;
     ProductPopupOpener mPopups;
     AddToCart* mAddToCart;
 };
