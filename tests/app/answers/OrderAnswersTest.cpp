@@ -67,7 +67,7 @@ TEST_F(OrderAnswersTest, ACashOrderEmptiesTheCartReturnsToTheFirstScreenAndNames
     EXPECT_TRUE(main->navigator()->isTransitionActive());
     advance(0.6);
     EXPECT_TRUE(main->navigator()->isTransitionActive()) << "a crossfade of one second";
-    EXPECT_TRUE(waitForScreen(Screens::MAIN, 1500));
+    EXPECT_TRUE(waitForScreen(Screens::MAIN));
 
     EXPECT_EQ(alertTitles(), QStringList{translated("ALERT_TITLE_orc_400")});
     const QString text = alertTexts().value(0);
@@ -377,7 +377,7 @@ TEST_F(OrderAnswersTest, AnOrdersDetailsOpenOverTheListAndAHiddenOrderLeavesIt)
     startOrdering(app::PayTypes::MONEY);
     signIn();
     createOrder();
-    ASSERT_TRUE(waitForScreen(Screens::MAIN, 1500));
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
     advance(0.4);
     open(Screens::PROFILE);
 
