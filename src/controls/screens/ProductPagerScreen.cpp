@@ -3,7 +3,6 @@
 #include "app/operations/EventFields.h"
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
 #include "common/events/CustomEvent.h"
-#include "common/utils/Device.h"
 #include "common/utils/Loose.h"
 #include "controls/components/AddToCart.h"
 #include "controls/renderers/ProductComplicatedRenderer.h"
@@ -98,8 +97,6 @@ void ProductPagerScreen::initialize()
     mPager->setItemRendererFactory(PAGE, [] { return new ProductRenderer; });
     mPager->setItemRendererFactory(CALL_BACK_PAGE, [] { return new ProductComplicatedRenderer; });
     mPager->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).build());
-    // A size before the layout gives the real one: a pager without one would make every page.
-    mPager->setSize(common::Device::stageWidth(), common::Device::stageHeight());
     mPager->addEventListener(common::CustomEvent::EVENT, this, &ProductPagerScreen::pager_eventHandler);
     addChild(mPager);
     mLevel.emplace(this, mPager);

@@ -221,10 +221,15 @@ TEST_F(ProductTitleRendererTest, AProgressReportOfAPictureWithoutASizeIsNoResult
         << "still waiting for the picture after the report";
 }
 
-TEST_F(ProductTitleRendererTest, APictureServedWithoutASizeStillShows)
+TEST_F(ProductTitleRendererTest, AFullPictureShowsAlsoServedWithoutASizeOrWithoutAPreview)
 {
-    ProductTitleRenderer* title = show(titleOf("c109"));
-    EXPECT_TRUE(testkit::waitUntil([title] { return showsFullPicture(title); }, 8000));
+    // c109 is served without a size announcement; c108 has no preview to wait behind.
+    for (const char* id : {"c109", "c108"}) {
+        SCOPED_TRACE(id);
+        ProductTitleRenderer* title = show(titleOf(id));
+        EXPECT_TRUE(testkit::waitUntil([title] { return showsFullPicture(title); }, 8000));
+        title->removeFromParent(true);
+    }
 }
 
 TEST_F(ProductTitleRendererTest, ARefreshWithTheSameProductLoadsNothingAgain)

@@ -33,7 +33,10 @@
 #include "support/Wait.h"
 #include "theme/Assets.h"
 #include "utils/ApiRequests.h"
+#include "values/Operations.h"
 #include "values/Screens.h"
+
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,18 @@ QVariant tile(int index)
 {
     const app::MenuElements level = app::MenuLevel::of("c1");
     return QVariant::fromValue(MenuTileItem::forLevelProduct(level.products.at(index), index));
+}
+
+// The page showing.
+app::ProductPageRenderer* page(ProductScreen* screen)
+{
+    return qobject_cast<app::ProductPageRenderer*>(
+        screen->pager()->rendererAt(screen->pager()->horizontalPageIndex()));
+}
+
+QString pageProduct(ProductScreen* screen)
+{
+    return page(screen) ? page(screen)->data().value<app::ProductObject>().id : QString();
 }
 
 class ProductScreenTest : public testing::Test
@@ -92,17 +107,6 @@ protected:
         Cart::setCartChangeCallback([screen] { screen->cart_eventHandler(); });
         kit.stage.validate();
         return screen;
-    }
-
-    static app::ProductPageRenderer* page(ProductScreen* screen)
-    {
-        return qobject_cast<app::ProductPageRenderer*>(
-            screen->pager()->rendererAt(screen->pager()->horizontalPageIndex()));
-    }
-
-    static QString pageProduct(ProductScreen* screen)
-    {
-        return page(screen) ? page(screen)->data().value<app::ProductObject>().id : QString();
     }
 
     static QString appBarPrice(ProductScreen* screen)
@@ -251,9 +255,9 @@ TEST_F(ProductScreenTest, LooksOfAnOrdinaryAndACallBackPage)
     kit.stage.savePng("product-card-call-back");
 }
 
-// The favourite button against the demo server, through the whole app: the guest of holder
-// 180 starts with the favourites [c101, c404, c107] and may not change c102.
-class ProductScreenFavoritesTest : public DispatchFixture
+// The card through the whole app against the demo server: the guest of holder 180 starts with
+// the favourites [c101, c404, c107] and may not change c102.
+class ProductScreenShellTest : public DispatchFixture
 {
 protected:
     void SetUp() override
@@ -284,9 +288,9 @@ protected:
 
     static app::ProductTitleRenderer* titleOf(ProductScreen* screen)
     {
-        auto* page = qobject_cast<app::ProductPageRenderer*>(
-            screen->pager()->rendererAt(screen->pager()->horizontalPageIndex()));
-        return page ? qobject_cast<app::ProductTitleRenderer*>(page->sectionList()->rendererAt(0)) : nullptr;
+        return page(screen)
+                   ? qobject_cast<app::ProductTitleRenderer*>(page(screen)->sectionList()->rendererAt(0))
+                   : nullptr;
     }
 
     static bool showsSelected(app::ProductTitleRenderer* title)
@@ -314,7 +318,7 @@ private:
     common::BusyLoaderSink* mRunLoader = nullptr;
 };
 
-TEST_F(ProductScreenFavoritesTest, ATapAsksTheServerAndOnlyItsAnswerFlipsTheIcon)
+TEST_F(ProductScreenShellTest, ATapAsksTheServerAndOnlyItsAnswerFlipsTheIcon)
 {
     ASSERT_EQ(User::favoriteProducts(), (QStringList{"c101", "c404", "c107"}));
     ProductScreen* screen = openCard(0);
@@ -339,6 +343,7 @@ TEST_F(ProductScreenFavoritesTest, ATapAsksTheServerAndOnlyItsAnswerFlipsTheIcon
     EXPECT_TRUE(loader.shown.isEmpty()) << "not on the busy loader";
 
     ASSERT_TRUE(settle());
+    stage.validate(); // the next frame
     EXPECT_FALSE(User::isFavorite("c101"));
     EXPECT_EQ(titleOf(screen), title) << "the same section, refreshed";
     EXPECT_FALSE(showsSelected(title));
@@ -354,7 +359,7 @@ TEST_F(ProductScreenFavoritesTest, ATapAsksTheServerAndOnlyItsAnswerFlipsTheIcon
     stage.savePng("product-card-unmarked");
 }
 
-TEST_F(ProductScreenFavoritesTest, ARefusedChangeShowsItsToastAndChangesNothing)
+TEST_F(ProductScreenShellTest, ARefusedChangeShowsItsToastAndChangesNothing)
 {
     ProductScreen* screen = openCard(1);
     app::ProductTitleRenderer* title = titleOf(screen);
@@ -363,12 +368,31 @@ TEST_F(ProductScreenFavoritesTest, ARefusedChangeShowsItsToastAndChangesNothing)
     testkit::tap(title->favoriteButton());
     ASSERT_TRUE(waitForCall("ClientUserService/UpdateFavoriteItem"));
     ASSERT_TRUE(settle());
+    stage.validate();
     EXPECT_EQ(server.log().of("ClientUserService", "UpdateFavoriteItem").last().data.value("enabled"), true);
     ASSERT_FALSE(toastTexts().isEmpty());
     EXPECT_EQ(toastTexts().last(), common::LocaleManager::getTranslate("TOAST_cus601"));
     EXPECT_FALSE(User::isFavorite("c102"));
     EXPECT_FALSE(showsSelected(title));
     EXPECT_EQ(updates(), 1);
+}
+
+TEST_F(ProductScreenShellTest, TheCartAndBackReopenThePageThatWasShowing)
+{
+    QPointer<ProductScreen> screen = openCard(1);
+    screen->pager()->scrollToPageIndex(3, 0);
+    stage.validate();
+    ASSERT_EQ(pageProduct(screen), "c104");
+
+    send({{"screen", app::Screens::BASE}, {"operation", app::Operations::CART}});
+    ASSERT_TRUE(waitForScreen(app::Screens::CART));
+    send({{"screen", app::Screens::BASE}, {"operation", app::Operations::BACK}});
+    ASSERT_TRUE(waitForScreen(app::Screens::PRODUCT));
+    ProductScreen* back = activeScreen<ProductScreen>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(screen.isNull() || screen->isDisposed()) << "built anew from the kept state";
+    EXPECT_EQ(back->pager()->horizontalPageIndex(), 3);
+    EXPECT_EQ(pageProduct(back), "c104") << "not the tile's page";
 }
 
 } // namespace
