@@ -3,6 +3,7 @@
 // the next product, which builds its four sections, and paints the frame: it must take less
 // than half a 60 Hz frame (8 ms). A refresh after a "+" (the cart change hook) must take less
 // than 2 ms and make no renderer; the "renderers" counter gives the renderers made per run.
+// The page change alone and the painting alone tell where a page change's time goes.
 #include "common/utils/Device.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/ProductSectionList.h"
@@ -142,6 +143,29 @@ void BM_PageChangeAndPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PageChangeAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_PageChangeOnly(benchmark::State& state)
+{
+    Pager& p = pager();
+    platform::List* list = p.screen->pager();
+    int page = 0;
+    for (auto _ : state) {
+        page = (page + 1) % PRODUCTS;
+        list->setHorizontalScrollPosition(page * WIDTH);
+        platform::ValidationQueue::instance().validateAll();
+    }
+}
+BENCHMARK(BM_PageChangeOnly)->Unit(benchmark::kMillisecond);
+
+void BM_PaintOnly(benchmark::State& state)
+{
+    Pager& p = pager();
+    for (auto _ : state) {
+        p.paint();
+        benchmark::DoNotOptimize(p.image.constBits());
+    }
+}
+BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
 
 void BM_RefreshAfterPlus(benchmark::State& state)
 {
