@@ -173,7 +173,7 @@ void PlaceMenuData::setData(std::optional<QJsonObject> data)
     PlaceStore& store = PlaceStore::instance();
     forgetPrepared(store);
     store.data = std::move(data);
-    store.accountSettings = SettingsTable(PlaceStore::dataAt(u"settings").toObject());
+    store.accountSettings = AccountSettings(PlaceStore::dataAt(u"settings").toObject());
     if (!store.data)
         return;
     QJsonObject& root = *store.data;

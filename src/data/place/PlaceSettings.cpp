@@ -8,14 +8,14 @@ namespace app {
 
 namespace {
 
-const SettingsTable& account()
+const AccountSettings& account()
 {
     return PlaceStore::instance().accountSettings;
 }
 
-const SettingsTable& holder()
+const HolderSettings& holder()
 {
-    return PlaceStore::instance().holderSettingsTable;
+    return PlaceStore::instance().holder;
 }
 
 } // namespace
@@ -29,7 +29,7 @@ void PlaceSettings::setHolderSettings(const QJsonObject& settings)
 {
     PlaceStore& store = PlaceStore::instance();
     store.holderSettings = settings;
-    store.holderSettingsTable = SettingsTable(settings);
+    store.holder = HolderSettings(settings, store.holderAppInfo);
 }
 
 QJsonObject PlaceSettings::holderAppInfo()
@@ -41,7 +41,7 @@ void PlaceSettings::setHolderAppInfo(const QJsonObject& appInfo)
 {
     PlaceStore& store = PlaceStore::instance();
     store.holderAppInfo = appInfo;
-    store.holderAppInfoTable = SettingsTable(appInfo);
+    store.holder = HolderSettings(store.holderSettings, appInfo);
 }
 
 QJsonArray PlaceSettings::languages()
@@ -82,242 +82,233 @@ void PlaceSettings::setOwnerInfo(const std::optional<OwnerInfoModel>& owner)
 
 bool PlaceSettings::deliveryAtStart()
 {
-    return holder().isOn(QStringLiteral("MODE_OVENLARK_CLUB_DELIVERY_CHOICE_AT_START"));
+    return holder().deliveryAtStart;
 }
 
 bool PlaceSettings::storeOwnerId()
 {
-    return holder().isOnUnlessN(QStringLiteral("MODE_OVENLARK_CLUB_SAVE_ACCOUNT_SELECTION"));
+    return holder().storeOwnerId;
 }
 
 bool PlaceSettings::unionTheme()
 {
-    return holder().isOn(QStringLiteral("MODE_OVENLARK_CLUB_UNION_THEME"));
+    return holder().unionTheme;
 }
 
 qint32 PlaceSettings::unionThemeVersion()
 {
-    return holder().integer(QStringLiteral("themeVersion"));
+    return holder().unionThemeVersion;
 }
 
 QString PlaceSettings::unionThemeUrl()
 {
-    return holder().text(QStringLiteral("themeUrl"));
+    return holder().unionThemeUrl;
 }
 
 QString PlaceSettings::multiaccountChildChoiceType()
 {
-    return PlaceStore::instance().holderAppInfoTable.text(QStringLiteral("MultiaccountChildChoiceType"),
-                                                          QStringLiteral("point"));
+    return holder().multiaccountChildChoiceType;
 }
 
 bool PlaceSettings::isEnabledAuth()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_AUTH_ENABLED"));
+    return account().isEnabledAuth;
 }
 
 bool PlaceSettings::isEnabledConfidencePanel()
 {
-    return account().isOn(QStringLiteral("PERSONAL_CONFIDENCE_PANEL_ENABLE"));
+    return account().isEnabledConfidencePanel;
 }
 
 bool PlaceSettings::isEnabledFavorites()
 {
-    return account().isOn(QStringLiteral("FAVORITES_ENABLED"));
+    return account().isEnabledFavorites;
 }
 
 bool PlaceSettings::isEnabledFoodWeight()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLE_WEIGHT"));
+    return account().isEnabledFoodWeight;
 }
 
 bool PlaceSettings::isEnabledLoyalties()
 {
-    return account().isOn(QStringLiteral("LOYALTY_SYSTEM_ENABLED"));
+    return account().isEnabledLoyalties;
 }
 
 bool PlaceSettings::isEnabledMultiple()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLE_GROUPING_BY_NAME"));
+    return account().isEnabledMultiple;
 }
 
 bool PlaceSettings::isEnabledOrderTime()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLE_DELIVERY_TIME"));
+    return account().isEnabledOrderTime;
 }
 
 bool PlaceSettings::isEnabledOrderGps()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLE_GPS"));
+    return account().isEnabledOrderGps;
 }
 
 bool PlaceSettings::isEnabledOrderHouse()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLED_INPUT_HOUSE"));
+    return account().isEnabledOrderHouse;
 }
 
 bool PlaceSettings::isEnabledOrderEntrance()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLE_ENTRANCE"));
+    return account().isEnabledOrderEntrance;
 }
 
 bool PlaceSettings::isEnabledOrderFloor()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLE_FLOOR"));
+    return account().isEnabledOrderFloor;
 }
 
 bool PlaceSettings::isEnabledOrderFlat()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLED_INPUT_FLAT"));
+    return account().isEnabledOrderFlat;
 }
 
 bool PlaceSettings::isEnabledOrderPersons()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLE_PERSONS_CHOICE"));
+    return account().isEnabledOrderPersons;
 }
 
 bool PlaceSettings::isEnabledOrderShortChange()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLE_SHORT_CHANGE"));
+    return account().isEnabledOrderShortChange;
 }
 
 bool PlaceSettings::isEnabledOrderDiscont()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_ENABLE_DISCONT_CARDS"));
+    return account().isEnabledOrderDiscont;
 }
 
 bool PlaceSettings::isEnabledOrderDeaf()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_DEAF_OPTION"));
+    return account().isEnabledOrderDeaf;
 }
 
 bool PlaceSettings::isEnabledPointsFromPlugin()
 {
-    return account().isOn(QStringLiteral("PLUGIN_POINTS_ENABLED"));
+    return account().isEnabledPointsFromPlugin;
 }
 
 bool PlaceSettings::isEnabledPayInfo()
 {
-    return account().isOnUnlessN(QStringLiteral("MODE_OVENLARK_CLUB_PAY_INFO_ENABLED"));
+    return account().isEnabledPayInfo;
 }
 
 bool PlaceSettings::isEnabledProductDescription()
 {
-    return productContentType() != product_content_default &&
-           account().isOn(QStringLiteral("MODE_PERSONAL_PRODUCT_DESCRIPTION_ENABLED"));
+    return account().isEnabledProductDescription;
 }
 
 bool PlaceSettings::productNameWordWrap()
 {
-    return account().isOn(QStringLiteral("MODE_PERSONAL_PRODUCT_NAME_WORDWRAP"));
+    return account().productNameWordWrap;
 }
 
 bool PlaceSettings::isRequiredOrderStreet()
 {
-    return account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_REQUIRED_INPUT_STREET"));
+    return account().isRequiredOrderStreet;
 }
 
 bool PlaceSettings::isRequiredOrderHouse()
 {
-    return isEnabledOrderHouse() && account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_REQUIRED_INPUT_HOUSE"));
+    return account().isRequiredOrderHouse;
 }
 
 bool PlaceSettings::isRequiredOrderEntrance()
 {
-    return isEnabledOrderEntrance() && account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_REQUIRED_ENTRANCE"));
+    return account().isRequiredOrderEntrance;
 }
 
 bool PlaceSettings::isRequiredOrderFloor()
 {
-    return isEnabledOrderFloor() && account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_REQUIRED_INPUT_FLOOR"));
+    return account().isRequiredOrderFloor;
 }
 
 bool PlaceSettings::isRequiredOrderFlat()
 {
-    return isEnabledOrderFlat() && account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_REQUIRED_FLAT"));
+    return account().isRequiredOrderFlat;
 }
 
 bool PlaceSettings::isRequiredOrderPersons()
 {
-    return isEnabledOrderPersons() &&
-           account().isOn(QStringLiteral("MODE_OVENLARK_CLUB_REQUIRED_INPUT_GUESTS"));
+    return account().isRequiredOrderPersons;
 }
 
 qint32 PlaceSettings::productContentType()
 {
-    return account().integer(QStringLiteral("MODE_PERSONAL_CONTENT_TYPE_MENU_PRODUCT"),
-                             product_content_default);
+    return account().productContentType;
 }
 
 qint32 PlaceSettings::productDescriptionMaxHeight()
 {
-    return account().integer(QStringLiteral("MODE_PERSONAL_PRODUCT_DESCRIPTION_MAXHEIGHT"));
+    return account().productDescriptionMaxHeight;
 }
 
 qint32 PlaceSettings::productNameHeight()
 {
-    return account().integer(QStringLiteral("MODE_PERSONAL_FIXED_PRODUCT_NAME_HEIGHT"));
+    return account().productNameHeight;
 }
 
 QString PlaceSettings::sectionType()
 {
-    return account().text(QStringLiteral("MODE_PERSONAL_SECTION_TYPE"), Constants::SECTION_TYPE_IMAGE_TEXT1);
+    return account().sectionType;
 }
 
 qint32 PlaceSettings::screenTransitionId()
 {
-    return account().integer(QStringLiteral("MODE_OVENLARK_CLUB_APP_TRANSITION"), 128);
+    return account().screenTransitionId;
 }
 
 QString PlaceSettings::multipleSplitter()
 {
-    return account().text(QStringLiteral("MODE_OVENLARK_CLUB_GROUPING_BY_NAME_SPLITTER"), QStringLiteral(""));
+    return account().multipleSplitter;
 }
 
 QString PlaceSettings::aboutHtml()
 {
-    return account().text(QStringLiteral("MODE_OVENLARK_CLUB_PAGE_LANG_ABOUT_APPLICATION"),
-                          QStringLiteral(""));
+    return account().aboutHtml;
 }
 
 QString PlaceSettings::alfaPayUrl()
 {
-    return account().text(QStringLiteral("MODE_OVENLARK_CLUB_PAGE_LANG_ALFA_PAY"), QStringLiteral(""));
+    return account().alfaPayUrl;
 }
 
 QString PlaceSettings::alfaReturnUrl()
 {
-    return account().text(QStringLiteral("MODE_OVENLARK_CLUB_PAGE_LANG_ALFA_RETURN"), QStringLiteral(""));
+    return account().alfaReturnUrl;
 }
 
 QString PlaceSettings::alfaConfidenceUrl()
 {
-    return account().text(QStringLiteral("MODE_OVENLARK_CLUB_PAGE_LANG_ALFA_CONFIDENCE"), QStringLiteral(""));
+    return account().alfaConfidenceUrl;
 }
 
 QString PlaceSettings::appConfidencePageUrl()
 {
-    const bool policyPage = account().text(QStringLiteral("MODE_OVENLARK_CLUB_MENU_CONFIDENCE_SHOW"),
-                                           QStringLiteral("1")) == u"1";
-    const QString url =
-        account().text(policyPage ? QStringLiteral("MODE_OVENLARK_CLUB_CONFIDENCE_POLICY_URL")
-                                  : QStringLiteral("MODE_OVENLARK_CLUB_MENU_CONFIDENCE_PERSONAL_PAGE"));
+    const QString& url = account().confidencePageUrl;
     return url.isNull() ? Constants::agreementUrl() : url;
 }
 
 QString PlaceSettings::inviteUrl()
 {
-    return account().text(QStringLiteral("MODE_OVENLARK_CLUB_INVITE_REFERRER"));
+    return account().inviteUrl;
 }
 
 QString PlaceSettings::inviteText()
 {
-    return account().text(QStringLiteral("MODE_OVENLARK_CLUB_LANG_INVITE_REFERRER_TEXT"));
+    return account().inviteText;
 }
 
 QString PlaceSettings::fbAppId()
 {
-    return account().text(QStringLiteral("MODE_OVENLARK_CLUB_FB_APP_ID"));
+    return account().fbAppId;
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/place/SettingsTable.h"
+#include "data/place/AccountSettings.h"
+#include "data/place/HolderSettings.h"
 #include "data/place/StreetNames.h"
 #include "data/place/WorkTable.h"
 #include "models/IdObject.h"
@@ -20,16 +21,15 @@ struct PlaceStore
 {
     // Holder and account choice.
     QJsonObject holderSettings;
-    SettingsTable holderSettingsTable;
     QJsonObject holderAppInfo;
-    SettingsTable holderAppInfoTable;
+    HolderSettings holder;
     QJsonArray languages;
     QList<OwnerInfoModel> ownersInfo;
     std::optional<OwnerInfoModel> ownerInfo;
 
     // The menu data and the account settings read from it.
     std::optional<QJsonObject> data;
-    SettingsTable accountSettings;
+    AccountSettings accountSettings;
 
     // Prepared beside the data by the last load that passed the format gate.
     QHash<QString, IdObject> cityNameToId;

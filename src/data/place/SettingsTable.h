@@ -7,9 +7,9 @@
 namespace app {
 
 // One level of settings (the account's "settings", the holder's settings or app
-// object) read by key. A key whose value is missing, false, 0, NaN or empty reads as
-// absent (as does an object or a list), so each getter's default also covers those values. Built once per
-// object, so that a lookup is a single hash access.
+// object) read by key, as the typed settings are filled from it. A key whose value is
+// missing, false, 0, NaN or empty reads as absent (as does an object or a list), so each
+// default also covers those values.
 class SettingsTable
 {
 public:

@@ -10,10 +10,27 @@ namespace {
 
 using Table = QHash<QString, QString>;
 
+// Lookups resolve the dotted path "locale.key" over flat tables, so a locale or a key
+// holding a dot is never found: such keys are not stored, and such a locale has no
+// table to look in.
+bool isFindable(const QString& name)
+{
+    return !name.contains(u'.');
+}
+
 struct Store
 {
     QHash<QString, Table> tables;
     QString current = LocaleManager::DEFAULT_LOCALE;
+    // The current locale's table, found again whenever the tables or the locale change,
+    // so that a lookup is one hash access.
+    const Table* currentTable = nullptr;
+
+    void findCurrentTable()
+    {
+        const auto table = tables.constFind(current);
+        currentTable = table != tables.constEnd() && isFindable(current) ? &*table : nullptr;
+    }
 };
 
 Store& store()
@@ -27,11 +44,15 @@ Store& store()
 void LocaleManager::addVocabulary(const QString& locale, const QJsonObject& table)
 {
     Table& texts = store().tables[locale];
+    texts.reserve(texts.size() + table.size());
     for (auto entry = table.constBegin(); entry != table.constEnd(); ++entry) {
+        if (!isFindable(entry.key()))
+            continue;
         const QJsonValue value = entry.value();
         const bool isText = value.isString() || value.isDouble() || value.isBool();
         texts.insert(entry.key(), isText ? Loose::toText(value) : QStringLiteral(""));
     }
+    store().findCurrentTable();
 }
 
 void LocaleManager::addVocabularies(const QJsonObject& tablesByLocale)
@@ -45,14 +66,8 @@ void LocaleManager::addVocabularies(const QJsonObject& tablesByLocale)
 QString LocaleManager::getTranslate(const QString& key)
 {
     const QString empty = QStringLiteral("");
-    // Lookups walk the dotted path "locale.key" over flat tables, so a locale or key
-    // holding a dot is never found.
-    if (key.contains(u'.') || store().current.contains(u'.'))
-        return empty;
-    const auto table = store().tables.constFind(store().current);
-    if (table == store().tables.constEnd())
-        return empty;
-    return table->value(key, empty);
+    const Table* table = store().currentTable;
+    return table ? table->value(key, empty) : empty;
 }
 
 QString LocaleManager::translateOrKeep(const QString& keyOrText)
@@ -69,6 +84,7 @@ QString LocaleManager::locale()
 void LocaleManager::setLocale(const QString& locale)
 {
     store().current = locale;
+    store().findCurrentTable();
 }
 
 QString LocaleManager::localeForDate()
@@ -83,6 +99,7 @@ QString LocaleManager::localeForDate()
 void LocaleManager::clear()
 {
     store().tables.clear();
+    store().currentTable = nullptr;
 }
 
 void LocaleManager::reset()

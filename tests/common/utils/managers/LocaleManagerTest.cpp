@@ -83,6 +83,23 @@ TEST_F(LocaleManagerTest, LocaleWithoutATableFindsNothingUntilOneIsAdded)
     EXPECT_EQ(LocaleManager::getTranslate("A"), "e");
 }
 
+TEST_F(LocaleManagerTest, FindsTheCurrentTableWhateverIsAddedOrChosenAfterIt)
+{
+    LocaleManager::setLocale("en_US");
+    LocaleManager::addVocabulary("en_US", parse(R"({"A": "x"})"));
+    // Enough further locales that the store of tables grows and moves.
+    for (int i = 0; i < 100; ++i)
+        LocaleManager::addVocabulary(QStringLiteral("l%1_XX").arg(i), parse(R"({"A": "other"})"));
+    EXPECT_EQ(LocaleManager::getTranslate("A"), "x");
+
+    LocaleManager::setLocale("l7_XX");
+    EXPECT_EQ(LocaleManager::getTranslate("A"), "other");
+    // The path "en.US.A" leads nowhere, whatever the tables hold.
+    LocaleManager::addVocabulary("en.US", parse(R"({"A": "dotted"})"));
+    LocaleManager::setLocale("en.US");
+    EXPECT_EQ(LocaleManager::getTranslate("A"), "");
+}
+
 TEST_F(LocaleManagerTest, ClearDropsTablesAndKeepsTheLocale)
 {
     LocaleManager::setLocale("en_US");
