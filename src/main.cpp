@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "app/startup/StartTrace.h"
 
 #include <QApplication>
 
@@ -27,9 +28,11 @@ public:
 
 int main(int argc, char** argv)
 {
+    app::StartTrace::mark(QStringLiteral("main"));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ovenlark"));
+    app::StartTrace::mark(QStringLiteral("application"));
 
     QString problem;
     const std::optional<app::StartupOptions> options =
@@ -43,5 +46,8 @@ int main(int argc, char** argv)
         qCritical("ovenlark: %s", qPrintable(problem));
         return 2;
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (!options->startTraceFile.isEmpty() && !app::StartTrace::writeTo(options->startTraceFile))
+        qWarning("ovenlark: cannot write the start trace %s", qPrintable(options->startTraceFile));
+    return status;
 }

@@ -6,7 +6,7 @@
 
 namespace bench {
 
-int runOffscreen(int argc, char** argv)
+int runOffscreen(int argc, char** argv, const std::function<void()>& afterRuns)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -14,6 +14,8 @@ int runOffscreen(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    if (afterRuns)
+        afterRuns();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/stack/ScreenRegistry.h"
+#include "app/startup/StartTrace.h"
 #include "common/controls/ClBusyLoader.h"
 #include "common/controls/ClIndicator.h"
 #include "common/controls/ClStackScreenNavigator.h"
@@ -107,6 +108,7 @@ void Main::init(bool check)
     User::setIsAuthed(!User::auth().token.isEmpty() && !User::login().login.isEmpty() &&
                       !User::login().password.isEmpty());
     AppJson::addTranslations();
+    StartTrace::mark(QStringLiteral("built-in texts"));
 
     ScreenRegistry::registerScreens(*mNavigator);
     ScreenRegistry::registerPopups();
@@ -117,6 +119,7 @@ void Main::init(bool check)
     mDrawers->setToggleDuration(DRAWER_SECONDS);
 
     mTheme.useBuiltIn();
+    StartTrace::mark(QStringLiteral("built-in theme"));
     common::ApiManager::checkInternetStatus();
     ApiRequests::setBusyLoader(mBusyLoader);
 

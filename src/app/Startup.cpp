@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Main.h"
+#include "app/startup/StartTrace.h"
 #include "app/unattended/ChoicePilot.h"
 #include "app/unattended/ScreenSnapshots.h"
 #include "common/controls/ClStackScreenNavigator.h"
@@ -47,6 +48,10 @@ bool Startup::start(QString* problem)
     }
     mView.resize(mOptions.size + QSize(0, above));
     mView.show();
+    StartTrace::mark(QStringLiteral("window shown"));
+    connect(
+        &mView, &platform::StageView::painted, this, [] { StartTrace::mark(QStringLiteral("first frame")); },
+        Qt::SingleShotConnection);
     mTimeoutId.start();
     if (mOptions.quitAfter > 0)
         QTimer::singleShot(int(mOptions.quitAfter * 1000), this, [this] {
@@ -78,6 +83,7 @@ bool Startup::chooseDevice(QString* problem)
 void Startup::engineStart()
 {
     mTimeoutId.stop();
+    StartTrace::mark(QStringLiteral("engine start"));
     Device::initStage(int(mStage.width()), int(mStage.height()));
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Startup::applicationStateChanged);
 
@@ -89,11 +95,12 @@ void Startup::engineStart()
     mStage.addChild(mMain);
     if (!mOptions.snapshotDir.isEmpty())
         mSnapshots = std::make_unique<ScreenSnapshots>(&mStage, mMain->navigator(), mOptions.snapshotDir);
-    if (!mOptions.quitOnScreen.isEmpty())
-        mMain->navigator()->addEventListener(platform::Event::CHANGE, this, [this](platform::Event&) {
-            if (mMain->activeScreenId() == mOptions.quitOnScreen)
-                QCoreApplication::quit();
-        });
+    mMain->navigator()->addEventListener(platform::Event::CHANGE, this, [this](platform::Event&) {
+        const QString screen = mMain->activeScreenId();
+        StartTrace::mark(screen);
+        if (!mOptions.quitOnScreen.isEmpty() && screen == mOptions.quitOnScreen)
+            QCoreApplication::quit();
+    });
     if (mOptions.autoChoose > 0)
         mPilot = std::make_unique<ChoicePilot>(&mStage, mMain->navigator(), mOptions.autoChoose);
     mMain->init();

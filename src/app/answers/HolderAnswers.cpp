@@ -3,6 +3,7 @@
 #include "app/answers/AnswerDispatcher.h"
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
+#include "app/startup/StartTrace.h"
 #include "app/startup/StartupSequence.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
@@ -43,6 +44,7 @@ void HolderAnswers::install(AnswerDispatcher& answers)
 
 void HolderAnswers::holderObjects(const ApiEvent& event)
 {
+    StartTrace::mark(QStringLiteral("holder answer"));
     const QJsonObject data = event.data.toObject();
     Place::setHolderAppInfo(data.value("app").toObject());
     Place::setHolderSettings(data.value("settings").toObject());

@@ -18,6 +18,7 @@ const QString SNAPSHOT = QStringLiteral("snapshot");
 const QString QUIT_AFTER = QStringLiteral("quit-after");
 const QString QUIT_ON = QStringLiteral("quit-on");
 const QString AUTO_CHOOSE = QStringLiteral("auto-choose");
+const QString START_TRACE = QStringLiteral("start-trace");
 
 std::optional<QSize> parseSize(const QString& text)
 {
@@ -62,6 +63,9 @@ std::optional<StartupOptions> StartupOptions::parse(const QStringList& arguments
         {AUTO_CHOOSE,
          QStringLiteral("Go on as the guest would where a choice or the start notices wait that long."),
          QStringLiteral("seconds")},
+        {START_TRACE,
+         QStringLiteral("At the end of the run, write when the start reached each of its steps."),
+         QStringLiteral("file")},
     });
     platform::DeviceOptions::addTo(parser);
 
@@ -99,6 +103,7 @@ std::optional<StartupOptions> StartupOptions::parse(const QStringList& arguments
     options.tileUrl = parser.value(TILE_URL);
     options.snapshotDir = parser.value(SNAPSHOT);
     options.quitOnScreen = parser.value(QUIT_ON);
+    options.startTraceFile = parser.value(START_TRACE);
 
     const QString deviceProblem = platform::DeviceOptions::apply(parser);
     if (!deviceProblem.isEmpty())

@@ -22,6 +22,8 @@ namespace app {
 //   --quit-on SCREEN           ends the run as soon as that screen is active (start-up timing)
 //   --auto-choose SECONDS      what waits that long on the guest (a choice screen, the start
 //                              notices) goes on by itself, for runs that nobody watches
+//   --start-trace FILE         at the end of the run, the moments of the start's steps
+//                              (see StartTrace)
 // and the device options of platform::DeviceOptions.
 class StartupOptions
 {
@@ -38,6 +40,7 @@ public:
     double quitAfter = 0; // 0: never
     QString quitOnScreen;
     double autoChoose = 0; // 0: never
+    QString startTraceFile;
     // --device; when absent the deployment settings choose, else the build's own device.
     std::optional<platform::DeviceProfile::Kind> device;
 

@@ -5,6 +5,7 @@
 #include "app/stack/ShellAlerts.h"
 #include "app/startup/ContentStart.h"
 #include "app/startup/LiveTheme.h"
+#include "app/startup/StartTrace.h"
 #include "common/events/CustomEvent.h"
 #include "common/events/DownloadEvent.h"
 #include "common/theme/ThemeLoader.h"
@@ -120,6 +121,7 @@ void StartupSequence::takeOwner(const OwnerInfoModel& owner)
 {
     Place::setOwnerInfo(owner);
     Place::setData(FileManager::open(FileManager::ACCOUNT_DATA, owner.id));
+    StartTrace::mark(QStringLiteral("menu data"));
 }
 
 void StartupSequence::setUpOwner()
@@ -173,6 +175,7 @@ void StartupSequence::startInstance()
     if (common::ThemeLoader::isExists()) {
         mScreens.resetTo(Screens::THEME, ScreenTransition::fadeIn(0));
         if (AppTheme::version() < common::ThemeLoader::version()) {
+            StartTrace::mark(QStringLiteral("theme read"));
             common::ThemeLoader::getContent();
             return;
         }
@@ -219,9 +222,11 @@ void StartupSequence::this_cacheHandler(platform::Event& event)
 
 void StartupSequence::theme_eventHandler(const common::ThemeLoaderModel& model)
 {
+    StartTrace::mark(QStringLiteral("theme decoded"));
     if (model.isComplete()) {
         mTheme.replace(model);
         common::LocaleManager::addVocabularies(model.theme->value("translates").toObject());
+        StartTrace::mark(QStringLiteral("theme applied"));
     } else {
         AppTheme::setVersion(AppJson::version());
         // A bundle that cannot be read is fetched anew next time.
@@ -261,6 +266,7 @@ void StartupSequence::downloadManager_handler(platform::Event& event)
 void StartupSequence::dataSaved()
 {
     Place::setData(FileManager::open(FileManager::ACCOUNT_DATA, Place::ownerInfo().id));
+    StartTrace::mark(QStringLiteral("menu data"));
     _dataLoaded = true;
 }
 

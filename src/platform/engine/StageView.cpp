@@ -63,6 +63,11 @@ bool StageView::viewportEvent(QEvent* event)
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
         return handleTouch(static_cast<QTouchEvent*>(event));
+    case QEvent::Paint: {
+        const bool handled = QGraphicsView::viewportEvent(event);
+        emit painted();
+        return handled;
+    }
     default:
         return QGraphicsView::viewportEvent(event);
     }

@@ -26,6 +26,10 @@ public:
     // status bar above the app).
     void reserveTop(int pixels);
 
+signals:
+    // A frame of the stage has been drawn into the window.
+    void painted();
+
 protected:
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

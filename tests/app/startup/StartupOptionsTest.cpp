@@ -15,9 +15,9 @@ std::optional<StartupOptions> parse(const QStringList& arguments, QString* probl
 
 TEST(StartupOptionsTest, ReadsEveryOption)
 {
-    const std::optional<StartupOptions> options =
-        parse({"--size", "320x480", "--settings", "/tmp/s.json", "--snapshot", "/tmp/shots", "--quit-after",
-               "2.5", "--auto-choose", "1", "--quit-on", "mainScreen", "--device", "ios"});
+    const std::optional<StartupOptions> options = parse(
+        {"--size", "320x480", "--settings", "/tmp/s.json", "--snapshot", "/tmp/shots", "--quit-after", "2.5",
+         "--auto-choose", "1", "--quit-on", "mainScreen", "--device", "ios", "--start-trace", "/tmp/trace"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->size, QSize(320, 480));
     EXPECT_EQ(options->settingsFile, "/tmp/s.json");
@@ -26,6 +26,7 @@ TEST(StartupOptionsTest, ReadsEveryOption)
     EXPECT_DOUBLE_EQ(options->autoChoose, 1);
     EXPECT_EQ(options->quitOnScreen, "mainScreen");
     EXPECT_EQ(options->device, platform::DeviceProfile::Kind::Ios);
+    EXPECT_EQ(options->startTraceFile, "/tmp/trace");
 
     const std::optional<StartupOptions> defaults = parse({});
     ASSERT_TRUE(defaults);
