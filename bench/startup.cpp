@@ -3,7 +3,8 @@
 // device; beside it, in the same run, the start of a bare Qt program that opens one empty
 // window (reference/bare_window.cpp). At the end it prints where the app's start went (the
 // median moment of each step the app traces, see app::StartTrace) and the ratio of each start,
-// less the engine's fixed start delay, to the bare window's.
+// less the engine's fixed start delay, to the bare window's: up to the app's process end (the
+// benchmark's time), and up to the main screen being active.
 //
 //   build/rel/bench/bench_startup --benchmark_repetitions=10 --benchmark_report_aggregates_only
 #include "app/Startup.h"
@@ -111,7 +112,7 @@ public:
 
     QStringList appArguments() const
     {
-        return {"--settings", mSettings, "--api-url", mServer.apiUrl(), "--quit-on", "mainScreen"};
+        return {"--settings", mSettings, "--api-url", mServer.apiUrl(), "--quit-on", MAIN_SCREEN};
     }
 
     QString cachedDevice() const { return mCached.path(); }
@@ -126,22 +127,28 @@ public:
             std::printf("\n%s, medians of %zu starts (ms since the spawn, and since the step before):\n",
                         kind.c_str(), starts.size());
             double before = 0;
+            double mainScreen = 0;
             for (const auto& [step, moment] : medianSteps(starts)) {
                 std::printf("  %-16s %8.1f %+8.1f\n", qPrintable(step), moment, moment - before);
                 before = moment;
+                if (step == MAIN_SCREEN)
+                    mainScreen = moment;
             }
             const double total = median(totals(starts));
             std::printf("  %-16s %8.1f %+8.1f\n", "process end", total, total - before);
-            if (bare != mStarts.end()) {
-                const double reference = median(totals(bare->second));
-                std::printf("  ratio to the bare window (%.1f ms), less the %d ms engine delay: %.2f\n",
-                            reference, app::Startup::ENGINE_START_MS,
-                            (total - app::Startup::ENGINE_START_MS) / reference);
-            }
+            if (bare == mStarts.end())
+                continue;
+            const double reference = median(totals(bare->second));
+            const int delay = app::Startup::ENGINE_START_MS;
+            std::printf(
+                "  ratio to the bare window's %.1f ms, less the %d ms engine delay: %.2f to the process "
+                "end, %.2f to the main screen\n",
+                reference, delay, (total - delay) / reference, (mainScreen - delay) / reference);
         }
     }
 
     static constexpr const char* BARE = "bare window";
+    static constexpr const char* MAIN_SCREEN = "mainScreen";
 
 private:
     Bench()

@@ -32,7 +32,6 @@ using platform::ScreenTransition;
 
 namespace {
 
-const QString STATE_FILE = QStringLiteral("ovenlarkpersonal.json");
 constexpr double DRAWER_SECONDS = 0.4;
 constexpr int SPINNER_FPS = 17;
 

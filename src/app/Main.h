@@ -40,6 +40,9 @@ class Main : public platform::DisplayObject, public ILogger
 {
     Q_OBJECT
 public:
+    // The name of the guest's state file in the app's storage.
+    inline static const QString STATE_FILE = QStringLiteral("ovenlarkpersonal.json");
+
     explicit Main(const ServerAddresses& addresses = ServerAddresses::fromDeployment());
     ~Main() override;
 

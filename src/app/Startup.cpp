@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Main.h"
+#include "app/startup/EarlyStartWork.h"
 #include "app/startup/StartTrace.h"
 #include "app/unattended/ChoicePilot.h"
 #include "app/unattended/ScreenSnapshots.h"
@@ -39,6 +40,7 @@ bool Startup::start(QString* problem)
     if (!chooseDevice(problem))
         return false;
     Deployment::applyApplication();
+    EarlyStartWork::begin();
     mView.setWindowTitle(QStringLiteral("OvenLark"));
     int above = 0;
     if (Device::isMobile()) {

@@ -112,6 +112,11 @@ bool saveAtomically(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+QString stateFileIn(const QString& fileName)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/' + fileName;
+}
+
 std::optional<QJsonObject> readStateFile(const QString& path)
 {
     QFile file(path);
@@ -192,7 +197,13 @@ QString App::stateFilePath()
 {
     if (state().fileName.isEmpty())
         return {};
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/' + state().fileName;
+    return stateFileIn(state().fileName);
+}
+
+QString App::peekStoredOwnerId(const QString& fileName)
+{
+    const std::optional<QJsonObject> saved = readStateFile(stateFileIn(fileName));
+    return saved ? Loose::toText(saved->value(OWNER_ID)) : QString();
 }
 
 void App::readFromStorage()

@@ -50,6 +50,9 @@ public:
     static void writeToStorage();
     // Where the state file lives; empty before init.
     static QString stateFilePath();
+    // The "ownerId" that the state file of that name holds, read without restoring
+    // anything (for work begun before init); null when it holds none.
+    static QString peekStoredOwnerId(const QString& fileName);
 
     // The account the guest chose, kept as "ownerId"; null forgets it.
     static const QString& storedOwnerId();

@@ -1,7 +1,11 @@
 #include "theme/BuiltInAssets.h"
 
+#include "platform/engine/EarlyResult.h"
+
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
+#include <QThreadPool>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void registerResources()
@@ -29,16 +33,65 @@ QByteArray read(const char* path)
     return file.readAll();
 }
 
-QImage picture(const char* path)
+const char* const ATLAS = ":/theme/assets/personal_atlas.png";
+const char* const BACKGROUND = ":/theme/assets/background.jpg";
+const char* const SPLASH = ":/theme/assets/splash.jpg";
+
+QImage decode(const char* path)
 {
     return QImage::fromData(read(path));
 }
 
+// Pictures decoded ahead of their first use, by path. Each is taken by its first use,
+// except the splash, which the splash overlay, the loading screen and the theme screen all
+// show: it stays until the early pictures are dropped.
+struct EarlyPictures
+{
+    QHash<const char*, platform::EarlyResult<QImage>> decoding;
+    QHash<const char*, QImage> held;
+};
+
+EarlyPictures& early()
+{
+    static EarlyPictures pictures;
+    return pictures;
+}
+
+QImage picture(const char* path)
+{
+    EarlyPictures& pictures = early();
+    if (const auto held = pictures.held.constFind(path); held != pictures.held.constEnd())
+        return *held;
+    const auto found = pictures.decoding.find(path);
+    if (found == pictures.decoding.end())
+        return decode(path);
+    const QImage decoded = *found->take();
+    pictures.decoding.erase(found);
+    if (path == SPLASH)
+        pictures.held.insert(path, decoded);
+    return decoded;
+}
+
 } // namespace
+
+void BuiltInAssets::decodeEarly()
+{
+    registerResources();
+    EarlyPictures& pictures = early();
+    for (const char* path : {ATLAS, BACKGROUND, SPLASH})
+        if (!pictures.decoding.contains(path) && !pictures.held.contains(path))
+            pictures.decoding.insert(path,
+                                     platform::EarlyResult<QImage>::start([path] { return decode(path); }));
+}
+
+void BuiltInAssets::dropEarly()
+{
+    early() = EarlyPictures();
+}
 
 QImage BuiltInAssets::atlasPicture()
 {
-    return picture(":/theme/assets/personal_atlas.png");
+    return picture(ATLAS);
 }
 
 QByteArray BuiltInAssets::atlasDescription()
@@ -48,7 +101,7 @@ QByteArray BuiltInAssets::atlasDescription()
 
 QImage BuiltInAssets::background()
 {
-    return picture(":/theme/assets/background.jpg");
+    return picture(BACKGROUND);
 }
 
 QImage BuiltInAssets::loaderPicture()
@@ -63,7 +116,7 @@ QByteArray BuiltInAssets::loaderDescription()
 
 QImage BuiltInAssets::splash()
 {
-    return picture(":/theme/assets/splash.jpg");
+    return picture(SPLASH);
 }
 
 QImage BuiltInAssets::mapAttribution()

@@ -2,6 +2,7 @@
 
 #include "common/utils/CacheDirectory.h"
 #include "common/utils/Device.h"
+#include "platform/engine/EarlyResult.h"
 #include "utils/ArchiveUnpacker.h"
 #include "values/Constants.h"
 
@@ -28,6 +29,41 @@ std::optional<Kind> kind(const QString& name)
     if (name == FileManager::THEME_DATA)
         return Kind{"theme", "theme.zip", "theme.json"};
     return std::nullopt;
+}
+
+std::optional<QJsonObject> parse(const QByteArray& bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+// A file parsed ahead of its open, with the bytes it was parsed from.
+struct Parsed
+{
+    QByteArray bytes;
+    std::optional<QJsonObject> object;
+};
+
+struct EarlyOpen
+{
+    QString path;
+    platform::EarlyResult<Parsed> parsed;
+};
+
+std::optional<EarlyOpen>& earlyOpen()
+{
+    static std::optional<EarlyOpen> open;
+    return open;
+}
+
+// The file's content path; null for an unknown kind or a refused id.
+QString contentPath(const QString& kindName, const QString& id)
+{
+    const QString target = FileManager::folder(kindName, id);
+    return target.isNull() ? QString() : target + u'/' + kind(kindName)->content;
 }
 
 bool write(const QString& path, const QByteArray& bytes)
@@ -80,17 +116,55 @@ bool FileManager::unzip(const QString& archive, const QString& folder)
 
 std::optional<QJsonObject> FileManager::open(const QString& kindName, const QString& id)
 {
-    const QString target = folder(kindName, id);
-    if (target.isNull())
+    const QString path = contentPath(kindName, id);
+    if (path.isNull())
         return std::nullopt;
-    QFile file(target + u'/' + kind(kindName)->content);
+    std::optional<Parsed> early;
+    if (earlyOpen() && earlyOpen()->path == path)
+        early = std::exchange(earlyOpen(), std::nullopt)->parsed.take();
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
+    const QByteArray bytes = file.readAll();
+    // What was parsed early stands only for the very bytes the file holds now.
+    if (early && early->bytes == bytes)
+        return early->object;
+    return parse(bytes);
+}
+
+void FileManager::openEarly(const QString& kindName, const QString& id)
+{
+    const QString path = contentPath(kindName, id);
+    if (path.isNull() || !QFile::exists(path))
+        return;
+    earlyOpen() = EarlyOpen{path, platform::EarlyResult<Parsed>::start([path] {
+                                QFile file(path);
+                                Parsed parsed;
+                                if (file.open(QIODevice::ReadOnly))
+                                    parsed.bytes = file.readAll();
+                                parsed.object = parse(parsed.bytes);
+                                return parsed;
+                            })};
+}
+
+void FileManager::dropEarly()
+{
+    earlyOpen().reset();
+}
+
+QStringList FileManager::cachedIds(const QString& kindName)
+{
+    QStringList ids;
+    // The prefix is empty on a phone, whose folders lie in the cache's root.
+    const QString prefix = defaultPath();
+    const QDir cache(prefix.isEmpty() ? common::CacheDirectory::root()
+                                      : common::CacheDirectory::path(prefix));
+    for (const QString& id : cache.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = contentPath(kindName, id);
+        if (!path.isNull() && QFile::exists(path))
+            ids.append(id);
+    }
+    return ids;
 }
 
 bool FileManager::remove(const QString& kindName, const QString& id)

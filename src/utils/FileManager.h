@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,6 +44,14 @@ public:
     // The parsed "rc_menu.json" (ACCOUNT_DATA) or "theme.json" (THEME_DATA) of the id;
     // nothing when it is missing, unreadable or not a JSON object.
     static std::optional<QJsonObject> open(const QString& kind, const QString& id);
+    // Starts reading and parsing that file on a worker thread for the next open, which
+    // takes the result when it asks for the same file and the file still holds the same bytes.
+    static void openEarly(const QString& kind, const QString& id);
+    // Forgets an early open that no open has taken.
+    static void dropEarly();
+
+    // The ids whose folder holds the kind's file ("rc_menu.json" or "theme.json").
+    static QStringList cachedIds(const QString& kind);
 
     // Deletes the folder of the kind and id, so that its archive is fetched anew.
     static bool remove(const QString& kind, const QString& id);

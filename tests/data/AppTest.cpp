@@ -190,6 +190,24 @@ TEST_F(AppTest, TakesOnlyTheKeysTheFileHolds)
     EXPECT_EQ(common::LocaleManager::locale(), "ru_RU") << "no locale is no change of locale";
 }
 
+TEST_F(AppTest, APeekAtTheStoredAccountRestoresNothing)
+{
+    const QString name = QFileInfo(App::stateFilePath()).fileName();
+    const std::pair<QByteArray, QString> rows[] = {
+        {R"({"ownerId": 42, "language": "ru_RU"})", "42"},
+        {R"({"ownerId": null, "language": "ru_RU"})", QString()},
+        {"{\"ownerId\": ", QString()},
+    };
+    for (const auto& [bytes, owner] : rows) {
+        writeFile(bytes);
+        EXPECT_EQ(App::peekStoredOwnerId(name), owner) << bytes.toStdString();
+        EXPECT_TRUE(App::storedOwnerId().isNull());
+        EXPECT_EQ(common::LocaleManager::locale(), "en_US");
+    }
+    QFile::remove(App::stateFilePath());
+    EXPECT_TRUE(App::peekStoredOwnerId(name).isNull());
+}
+
 TEST_F(AppTest, AWriteThatFailsHalfWayLeavesThePreviousFileWhole)
 {
     App::writeToStorage();

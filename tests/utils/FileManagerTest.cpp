@@ -239,3 +239,55 @@ TEST_F(FileManagerTest, UnzipDeletesAnArchiveFromElsewhere)
     EXPECT_TRUE(QFile::exists(inCache("unpacked/rc_menu.json")));
     EXPECT_FALSE(QFile::exists(archive));
 }
+
+TEST_F(FileManagerTest, AnEarlyOpenStandsOnlyForTheBytesTheFileStillHolds)
+{
+    struct Row
+    {
+        const char* name;
+        const char* archiveAfterwards; // saved between the early open and the open; none: left alone
+        int version;
+    };
+    const Row rows[] = {
+        {"file left alone", nullptr, 1},
+        {"file replaced by a download", "menu-v2", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(FileManager::save(FileManager::ACCOUNT_DATA, zippedFolder("menu-v1"), "7"),
+                  FileManager::SAVED);
+        FileManager::openEarly(FileManager::ACCOUNT_DATA, "7");
+        if (row.archiveAfterwards) {
+            ASSERT_EQ(FileManager::save(FileManager::ACCOUNT_DATA, zippedFolder(row.archiveAfterwards), "7"),
+                      FileManager::SAVED);
+        }
+        EXPECT_EQ(menuVersion("7"), row.version);
+    }
+
+    // Another account's open leaves the early one waiting for its own.
+    ASSERT_EQ(FileManager::save(FileManager::ACCOUNT_DATA, zippedFolder("menu-v2"), "8"), FileManager::SAVED);
+    FileManager::openEarly(FileManager::ACCOUNT_DATA, "8");
+    EXPECT_EQ(menuVersion("7"), 2);
+    EXPECT_EQ(menuVersion("8"), 2);
+    FileManager::openEarly(FileManager::ACCOUNT_DATA, "8");
+    ASSERT_TRUE(FileManager::remove(FileManager::ACCOUNT_DATA, "8"));
+    EXPECT_EQ(menuVersion("8"), -1) << "a file gone since is gone";
+}
+
+TEST_F(FileManagerTest, ListsTheIdsThatHoldTheKindsFile)
+{
+    const QByteArray theme = demo::ZipPack::folder(OVL_FIXTURES_DIR "/theme-bundle");
+    for (const bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "desktop" : "phone");
+        Device::setPlatform(onPlatform(desktop ? "linux" : "and", desktop));
+        ASSERT_EQ(FileManager::save(FileManager::ACCOUNT_DATA, zippedFolder("menu-v1"), "7"),
+                  FileManager::SAVED);
+        ASSERT_EQ(FileManager::save(FileManager::ACCOUNT_DATA, zippedFolder("menu-v1"), "9"),
+                  FileManager::SAVED);
+        ASSERT_EQ(FileManager::save(FileManager::THEME_DATA, theme, "9"), FileManager::SAVED);
+        ASSERT_TRUE(QDir().mkpath(inCache(FileManager::defaultPath() + "12/data")));
+        EXPECT_EQ(FileManager::cachedIds(FileManager::ACCOUNT_DATA), (QStringList{"7", "9"}));
+        EXPECT_EQ(FileManager::cachedIds(FileManager::THEME_DATA), QStringList{"9"});
+        EXPECT_TRUE(FileManager::cachedIds("menuData").isEmpty());
+    }
+}

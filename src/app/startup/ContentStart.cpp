@@ -2,6 +2,7 @@
 
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
+#include "app/startup/EarlyStartWork.h"
 #include "app/startup/LiveTheme.h"
 #include "app/startup/LocationResults.h"
 #include "app/startup/RestoredChoices.h"
@@ -38,6 +39,7 @@ ContentStart::ContentStart(ScreenStack& screens, ShellAlerts& alerts, LocationRe
 
 void ContentStart::startContent()
 {
+    EarlyStartWork::dropUntaken();
     LiveTheme::styleStatusBar();
     showBackground();
     if (!User::startNotifications().isEmpty())

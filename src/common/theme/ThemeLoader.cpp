@@ -113,16 +113,11 @@ void decode(const QByteArray& bytes, QImage ThemeLoaderModel::*part)
         bytes, [generation, part](const QImage& picture) { pictureDecoded(generation, part, picture); });
 }
 
-} // namespace
-
-void ThemeLoader::init(const QString& prefix, const QString& folderId, const QString& atlasName,
-                       Callback callback)
+// The bundle's files; nothing when the folder id is not one plain folder name.
+std::optional<Files> filesOf(const QString& prefix, const QString& folderId, const QString& atlasName)
 {
-    State& s = state();
-    s.callback = std::move(callback);
-    s.files.reset();
     if (!CacheDirectory::isSafeId(folderId))
-        return;
+        return std::nullopt;
     const QString folder = prefix + folderId + QStringLiteral("/theme/");
     Files files{folder + "version.json", folder + "theme.json", folder + atlasName + ".png",
                 folder + atlasName + ".xml", folder + "background.jpg"};
@@ -130,9 +125,29 @@ void ThemeLoader::init(const QString& prefix, const QString& folderId, const QSt
          {&files.version, &files.theme, &files.atlasPicture, &files.atlasDescription, &files.background}) {
         *path = CacheDirectory::path(*path);
         if (path->isNull())
-            return;
+            return std::nullopt;
     }
-    s.files = files;
+    return files;
+}
+
+} // namespace
+
+void ThemeLoader::init(const QString& prefix, const QString& folderId, const QString& atlasName,
+                       Callback callback)
+{
+    State& s = state();
+    s.callback = std::move(callback);
+    s.files = filesOf(prefix, folderId, atlasName);
+}
+
+void ThemeLoader::decodeEarly(const QString& prefix, const QString& folderId, const QString& atlasName)
+{
+    const std::optional<Files> files = filesOf(prefix, folderId, atlasName);
+    if (!files)
+        return;
+    for (const QString& path : {files->atlasPicture, files->background})
+        if (const std::optional<QByteArray> bytes = readAll(path))
+            platform::PictureDecoder::decodeEarly(*bytes);
 }
 
 bool ThemeLoader::isExists()

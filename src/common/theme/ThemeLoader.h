@@ -27,6 +27,11 @@ public:
 
     // The version file, the theme file and both atlas files exist; the background is not tested.
     static bool isExists();
+    // Starts decoding the pictures of the bundle in that folder for a getContent expected
+    // later (see platform::PictureDecoder::decodeEarly); pictures that change before then
+    // are decoded anew.
+    static void decodeEarly(const QString& prefix, const QString& folderId, const QString& atlasName);
+
     // The bundle's version, read anew each time; 0 when it cannot be read.
     static qint32 version();
     // Reads the bundle and calls the callback once with the model.

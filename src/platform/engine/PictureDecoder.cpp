@@ -1,8 +1,11 @@
 #include "platform/engine/PictureDecoder.h"
 
+#include "platform/engine/EarlyResult.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QList>
 #include <QThreadPool>
 
 #include <mutex>
@@ -25,18 +28,64 @@ QImage decodeNow(const QByteArray& bytes, const QSize& requiredSize)
     return !requiredSize.isValid() || picture.size() == requiredSize ? picture : QImage();
 }
 
+struct EarlyDecode
+{
+    QByteArray bytes;
+    EarlyResult<QImage> picture;
+};
+
+struct EarlyDecodes
+{
+    std::mutex lock;
+    QList<EarlyDecode> list;
+};
+
+EarlyDecodes& earlyDecodes()
+{
+    static EarlyDecodes decodes;
+    return decodes;
+}
+
+// The early decode of these bytes, taken out of the list; empty when there is none.
+EarlyResult<QImage> takeEarly(const QByteArray& bytes)
+{
+    EarlyDecodes& decodes = earlyDecodes();
+    const std::lock_guard<std::mutex> guard(decodes.lock);
+    for (qsizetype i = 0; i < decodes.list.size(); ++i) {
+        if (decodes.list.at(i).bytes == bytes)
+            return decodes.list.takeAt(i).picture;
+    }
+    return {};
+}
+
 } // namespace
 
 void PictureDecoder::decode(const QByteArray& bytes, Callback callback, const QSize& requiredSize)
 {
-    QThreadPool::globalInstance()->start([bytes, requiredSize, callback = std::move(callback)]() mutable {
-        const QImage picture = decodeNow(bytes, requiredSize);
-        // The application object stays for the whole run; a decode that outlives it is dropped.
-        if (QCoreApplication* application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                application, [picture, callback = std::move(callback)] { callback(picture); },
-                Qt::QueuedConnection);
-    });
+    EarlyResult<QImage> early = requiredSize.isValid() ? EarlyResult<QImage>() : takeEarly(bytes);
+    QThreadPool::globalInstance()->start(
+        [bytes, requiredSize, early, callback = std::move(callback)]() mutable {
+            const QImage picture = early.isStarted() ? *early.take() : decodeNow(bytes, requiredSize);
+            // The application object stays for the whole run; a decode that outlives it is dropped.
+            if (QCoreApplication* application = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    application, [picture, callback = std::move(callback)] { callback(picture); },
+                    Qt::QueuedConnection);
+        });
+}
+
+void PictureDecoder::decodeEarly(const QByteArray& bytes)
+{
+    EarlyDecodes& decodes = earlyDecodes();
+    const std::lock_guard<std::mutex> guard(decodes.lock);
+    decodes.list.append({bytes, EarlyResult<QImage>::start([bytes] { return decodeNow(bytes, QSize()); })});
+}
+
+void PictureDecoder::dropEarly()
+{
+    EarlyDecodes& decodes = earlyDecodes();
+    const std::lock_guard<std::mutex> guard(decodes.lock);
+    decodes.list.clear();
 }
 
 } // namespace platform

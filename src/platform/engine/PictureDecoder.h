@@ -23,6 +23,12 @@ public:
     // The callback gets the picture, or a null picture when the bytes are none, too large or
     // (with a required size) of another size.
     static void decode(const QByteArray& bytes, Callback callback, const QSize& requiredSize = QSize());
+
+    // Starts decoding bytes that a later decode is expected to ask for; that decode (of equal
+    // bytes, without a required size) takes this one's picture instead of decoding again.
+    static void decodeEarly(const QByteArray& bytes);
+    // Forgets the early decodes that no decode has taken.
+    static void dropEarly();
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "common/theme/ThemeLoader.h"
 
 #include "common/utils/CacheDirectory.h"
+#include "platform/engine/PictureDecoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,7 @@ protected:
     }
     void TearDown() override
     {
+        platform::PictureDecoder::dropEarly();
         ThemeLoader::reset();
         CacheDirectory::setRoot(QString());
     }
@@ -94,6 +96,37 @@ TEST_F(ThemeLoaderTest, CompleteFolderCallsBackOnceAfterBothPicturesDecode)
     EXPECT_EQ(model.bitmap.pixelColor(40, 10), QColor("#3050d0"));
     EXPECT_EQ(model.background.size(), QSize(90, 160));
     EXPECT_TRUE(model.xml.contains("icon_blue"));
+}
+
+TEST_F(ThemeLoaderTest, EarlyDecodesServeOnlyTheBundleAsItStillIs)
+{
+    struct Row
+    {
+        const char* name;
+        QString atlasAfterwards; // copied over the atlas between the early decode and the read
+        QSize atlasSize;         // empty: the model is emptied
+    };
+    const Row rows[] = {
+        {"bundle left alone", QString(), QSize(64, 32)},
+        {"atlas replaced", "dot.png", QImage(FIXTURES + "/pictures/dot.png").size()},
+        {"atlas broken since", "broken.png", QSize()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        freshBundle();
+        ThemeLoader::decodeEarly(PREFIX, "7", ATLAS);
+        if (!row.atlasAfterwards.isNull())
+            copyPicture(row.atlasAfterwards, ATLAS + ".png");
+        ThemeLoader::getContent();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !models.isEmpty(); }, 15000));
+        settle();
+        ASSERT_EQ(models.size(), 1);
+        const ThemeLoaderModel& model = models.first();
+        EXPECT_EQ(model.isComplete(), !row.atlasSize.isEmpty());
+        EXPECT_EQ(model.bitmap.size(), row.atlasSize.isEmpty() ? QSize(0, 0) : row.atlasSize);
+        EXPECT_EQ(model.background.isNull(), row.atlasSize.isEmpty());
+        platform::PictureDecoder::dropEarly();
+    }
 }
 
 TEST_F(ThemeLoaderTest, UnreadableFileEmptiesTheModelAtOnce)

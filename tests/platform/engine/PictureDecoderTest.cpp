@@ -53,3 +53,19 @@ TEST(PictureDecoder, ARequiredSizeRefusesEveryOtherPicture)
     }
     EXPECT_TRUE(decoded("not a picture", QSize(256, 256)).isNull());
 }
+
+TEST(PictureDecoder, AnEarlyDecodeServesOnlyEqualBytes)
+{
+    const QByteArray early = png({40, 20});
+    PictureDecoder::decodeEarly(early);
+    EXPECT_EQ(decoded(png({30, 30})).size(), QSize(30, 30)) << "other bytes decode on their own";
+    EXPECT_TRUE(decoded(early, QSize(30, 30)).isNull()) << "a required size still holds";
+    EXPECT_EQ(decoded(early).size(), QSize(40, 20));
+    EXPECT_EQ(decoded(early).size(), QSize(40, 20)) << "once taken, the bytes decode anew";
+
+    PictureDecoder::decodeEarly("not a picture");
+    EXPECT_TRUE(decoded("not a picture").isNull());
+    PictureDecoder::decodeEarly(early);
+    PictureDecoder::dropEarly();
+    EXPECT_EQ(decoded(early).size(), QSize(40, 20));
+}
