@@ -18,14 +18,16 @@ CartObject::CartObject(const QJsonValue& source)
     isPresent = Loose::isTruthy(from["isPresent"]);
     presentType = Loose::textOrEmpty(from["presentType"]);
     stepId = Loose::toInt(from["stepId"]);
+    type = typeOf(isPresent, presentType);
+}
+
+QString CartObject::typeOf(bool isPresent, const QString& presentType)
+{
     if (!isPresent)
-        type = TYPE_PRODUCT;
-    else if (presentType == PRESENT_TYPE_STEPS)
-        type = TYPE_STEPS;
-    else if (presentType.isEmpty())
-        type = TYPE_LOYALTY_SYSTEM_PRESENT;
-    else
-        type = TYPE_PRODUCT;
+        return TYPE_PRODUCT;
+    if (presentType == PRESENT_TYPE_STEPS)
+        return TYPE_STEPS;
+    return presentType.isEmpty() ? TYPE_LOYALTY_SYSTEM_PRESENT : TYPE_PRODUCT;
 }
 
 QJsonObject CartObject::toJson() const

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMetaType>
 #include <QString>
 
 namespace app {
@@ -19,6 +20,9 @@ struct CartObject
     CartObject() = default;
     explicit CartObject(const QJsonValue& source);
 
+    // The kind of a line with these fields, as `type` holds it for a line read from data.
+    static QString typeOf(bool isPresent, const QString& presentType);
+
     // Every field under its own name; unset texts as null.
     QJsonObject toJson() const;
 
@@ -31,6 +35,10 @@ struct CartObject
     QString presentType; // "steps" for the present of a loyalty step
     QString type;        // "product", "steps" or "loyaltySystemPresent"
     qint32 stepId = 0;   // the loyalty step whose present the line is
+
+    bool operator==(const CartObject&) const = default;
 };
 
 } // namespace app
+
+Q_DECLARE_METATYPE(app::CartObject)

@@ -26,4 +26,11 @@ QString VariantName::variant(const QString& name)
     return at < 0 ? name : name.mid(at + splitter.size());
 }
 
+QString VariantName::joined(const QString& name)
+{
+    const QString splitter = Place::multipleSplitter();
+    const qsizetype at = splitterAt(name, splitter);
+    return at < 0 ? name : name.left(at) + u' ' + name.mid(at + splitter.size());
+}
+
 } // namespace app

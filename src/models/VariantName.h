@@ -15,6 +15,8 @@ public:
 
     static QString product(const QString& name);
     static QString variant(const QString& name);
+    // The whole name, its first splitter turned into a blank.
+    static QString joined(const QString& name);
 };
 
 } // namespace app

@@ -26,6 +26,8 @@ public:
     inline static const QString CONFIDENCE = QStringLiteral("CONFIDENCE");
     inline static const QString DELIVERY = QStringLiteral("DELIVERY");
     inline static const QString DESTROY = QStringLiteral("DESTROY");
+    // A screen's own notification pop-up has closed: the shell shows the next one.
+    inline static const QString SHOW_NOTIFICATION = QStringLiteral("showNotification");
     inline static const QString EMAIL = QStringLiteral("EMAIL");
     inline static const QString FAVORITES = QStringLiteral("FAVORITES");
     inline static const QString FEEDBACK = QStringLiteral("feedback");

@@ -57,6 +57,8 @@ public:
     inline static const QString POPUP_GEOCODE_MANY_RESULTS = QStringLiteral("geocodeManyResultsPopup");
     inline static const QString POPUP_INFO = QStringLiteral("infoPopup");
     inline static const QString POPUP_INPUT = QStringLiteral("inputPopup");
+    inline static const QString POPUP_LOYALTY_STEPS_CART_PRESENTS =
+        QStringLiteral("loyaltyStepsCartPresentsPopup");
     inline static const QString POPUP_MODIFIERS = QStringLiteral("modifiersPopup");
     inline static const QString POPUP_MULTIPLE = QStringLiteral("multiplePopup");
     inline static const QString POPUP_SHARE = QStringLiteral("sharePopup");

@@ -36,6 +36,8 @@ void PopupOperations::install(OperationRouter& router)
 {
     installAlerts(router);
     installOthers(router);
+    router.addRows(Screens::CART, {{Operations::SHOW_NOTIFICATION, false,
+                                    [this](const QVariantMap&) { mNotifications.showNotification(); }}});
 }
 
 void PopupOperations::installAlerts(OperationRouter& router)

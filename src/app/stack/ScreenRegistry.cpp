@@ -4,10 +4,12 @@
 #include "common/controls/ClStackScreenNavigator.h"
 #include "controls/popups/ComplicatedProductPopup.h"
 #include "controls/popups/GeocodeManyResultsPopup.h"
+#include "controls/popups/LoyaltyStepsInfoPopup.h"
 #include "controls/popups/ModifiersPopup.h"
 #include "controls/popups/MultiplePopup.h"
 #include "controls/screens/BaseScreen.h"
 #include "controls/screens/BrowserScreen.h"
+#include "controls/screens/CartScreen.h"
 #include "controls/screens/DeliveryPointScreen.h"
 #include "controls/screens/FavoriteScreen.h"
 #include "controls/screens/LanguageScreen.h"
@@ -52,7 +54,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::BROWSER, make<BrowserScreen>()},
         {Screens::FAVORITE, make<FavoriteScreen>()},
         {Screens::FEEDBACK, standIn(Screens::FEEDBACK)},
-        {Screens::CART, standIn(Screens::CART)},
+        {Screens::CART, make<CartScreen>()},
         {Screens::CHECK, standIn(Screens::CHECK)},
         {Screens::DELIVERY, standIn(Screens::DELIVERY)},
         {Screens::DELIVERY_POINT, make<DeliveryPointScreen>()},
@@ -105,6 +107,7 @@ void ScreenRegistry::registerPopups()
     };
     for (const auto& [id, maker] : popups)
         PopupFactories::add(id, maker);
+    LoyaltyStepsInfoPopup::setFactory(&LoyaltyStepsInfoPopup::shown);
 }
 
 } // namespace app

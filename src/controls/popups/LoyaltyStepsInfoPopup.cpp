@@ -2,6 +2,7 @@
 
 #include "common/utils/To.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/popups/LoyaltyStepsInfoBubble.h"
 #include "values/Patterns.h"
 
 namespace app {
@@ -29,6 +30,30 @@ QString LoyaltyStepsInfoPopup::text() const
             LocaleManager::getTranslate(QStringLiteral("POPUP_LOYALTY_STEPS_INFO_PROMPT")), Patterns::VALUE,
             mValue);
     return LocaleManager::getTranslate(QStringLiteral("POPUP_LOYALTY_STEPS_INFO_STEP"));
+}
+
+void LoyaltyStepsInfoPopup::tween_destroyHandler()
+{
+    if (mBubble)
+        mBubble->tween_destroyHandler();
+}
+
+void LoyaltyStepsInfoPopup::hide()
+{
+    if (mBubble)
+        mBubble->hide();
+}
+
+LoyaltyStepsInfoBubble* LoyaltyStepsInfoPopup::bubble() const
+{
+    return mBubble.data();
+}
+
+std::shared_ptr<LoyaltyStepsInfoPopup> LoyaltyStepsInfoPopup::shown(const QString& type, double value)
+{
+    std::shared_ptr<LoyaltyStepsInfoPopup> hint(new LoyaltyStepsInfoPopup(type, value));
+    hint->mBubble = new LoyaltyStepsInfoBubble(hint->text());
+    return hint;
 }
 
 void LoyaltyStepsInfoPopup::setFactory(Factory make)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -7,10 +8,12 @@
 
 namespace app {
 
+class LoyaltyStepsInfoBubble;
+
 // A short hint about the loyalty steps near the top of the screen: how much is still
 // missing to the next step ("prompt"), or that a present waits in the cart ("step").
-// It shows itself when made, fades out after 3 seconds and takes no input. The
-// toolkit draws it; this class holds what it says.
+// This class holds what it says and the bubble that shows it (LoyaltyStepsInfoBubble),
+// which fades out after 3 seconds on its own.
 class LoyaltyStepsInfoPopup
 {
 public:
@@ -28,13 +31,19 @@ public:
     QString text() const;
 
     // Removes the hint at once while it is still shown; nothing once it has gone.
-    virtual void tween_destroyHandler() = 0;
+    virtual void tween_destroyHandler();
+    // Fades the hint out; nothing once it has gone.
+    void hide();
+    // The bubble on screen; null before it shows and once it has gone.
+    LoyaltyStepsInfoBubble* bubble() const;
 
     using Factory = std::function<std::shared_ptr<LoyaltyStepsInfoPopup>(const QString& type, double value)>;
     // How hints are drawn; until the toolkit sets one, no hint is made.
     static void setFactory(Factory factory);
     // A shown hint, or nothing without a factory.
     static std::shared_ptr<LoyaltyStepsInfoPopup> create(const QString& type, double value = 0);
+    // The app's factory: a hint shown at once as a bubble on the pop-up layer.
+    static std::shared_ptr<LoyaltyStepsInfoPopup> shown(const QString& type, double value);
 
 protected:
     LoyaltyStepsInfoPopup(QString type, double value);
@@ -42,6 +51,7 @@ protected:
 private:
     QString mType;
     QString mValue;
+    QPointer<LoyaltyStepsInfoBubble> mBubble;
 };
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "common/utils/Device.h"
 #include "common/utils/To.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/popups/LoyaltyStepsInfoBubble.h"
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "platform/engine/Image.h"
@@ -248,7 +249,7 @@ bool BaseScreen::isBackAllowed() const
 {
     if (platform::PopUpManager* layer = platform::PopUpManager::current())
         for (platform::DisplayObject* popUp : layer->popUps())
-            if (!qobject_cast<common::Toast*>(popUp))
+            if (!qobject_cast<common::Toast*>(popUp) && !qobject_cast<LoyaltyStepsInfoBubble*>(popUp))
                 return false;
     return true;
 }

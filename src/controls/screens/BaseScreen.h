@@ -77,7 +77,7 @@ protected:
     virtual void restoreProperties() {}
     // Sends "BACK" when isBackAllowed.
     virtual void back_triggeredHandler();
-    // No pop-up but toasts is open: an open one takes the key.
+    // No pop-up but toasts and loyalty-step hints is open: an open one takes the key.
     bool isBackAllowed() const;
     // The stack the screen is in; null outside one.
     platform::StackScreenNavigator* navigator() const;
