@@ -7,9 +7,9 @@
 
 namespace testkit {
 
-void loadCartMenu(const QString& filesUrl)
+void loadCartMenu(const QString& filesUrl, const QJsonObject& settings)
 {
-    loadDemoMenu(QStringLiteral("cart"), QStringLiteral("200"), filesUrl);
+    loadDemoMenu(QStringLiteral("cart"), QStringLiteral("200"), filesUrl, settings);
 }
 
 app::CartObject productLine(const QString& id, int amount, const QString& modifiersId)

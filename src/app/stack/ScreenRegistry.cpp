@@ -10,6 +10,7 @@
 #include "controls/screens/BaseScreen.h"
 #include "controls/screens/BrowserScreen.h"
 #include "controls/screens/CartScreen.h"
+#include "controls/screens/CheckScreen.h"
 #include "controls/screens/DeliveryPointScreen.h"
 #include "controls/screens/FavoriteScreen.h"
 #include "controls/screens/LanguageScreen.h"
@@ -55,7 +56,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::FAVORITE, make<FavoriteScreen>()},
         {Screens::FEEDBACK, standIn(Screens::FEEDBACK)},
         {Screens::CART, make<CartScreen>()},
-        {Screens::CHECK, standIn(Screens::CHECK)},
+        {Screens::CHECK, make<CheckScreen>()},
         {Screens::DELIVERY, standIn(Screens::DELIVERY)},
         {Screens::DELIVERY_POINT, make<DeliveryPointScreen>()},
         {Screens::LANGUAGE, make<LanguageScreen>()},

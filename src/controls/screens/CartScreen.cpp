@@ -6,6 +6,7 @@
 #include "common/events/CustomEvent.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/components/VerticalFold.h"
 #include "controls/fragments/CartConfirmFragment.h"
 #include "controls/fragments/CartEmptyFragment.h"
 #include "controls/popups/LoyaltyStepsCartPresentsPopup.h"
@@ -125,12 +126,8 @@ void CartScreen::initialize()
     mStrip->setHorizontalScrollPolicy(platform::ScrollPolicy::Auto);
     mPage->addChild(mStrip);
     // Folded until the first cards.
-    for (platform::DisplayObject* part : {static_cast<platform::DisplayObject*>(mStripTitle),
-                                          static_cast<platform::DisplayObject*>(mStrip)}) {
-        part->setScaleY(0);
-        part->setVisible(false);
-        part->setIncludeInLayout(false);
-    }
+    VerticalFold::fold(mStripTitle);
+    VerticalFold::fold(mStrip);
 
     mPage->addChild(mList);
 
@@ -343,22 +340,8 @@ void CartScreen::updateRecommended()
 
 void CartScreen::foldStrip(bool folded)
 {
-    for (platform::DisplayObject* part : {static_cast<platform::DisplayObject*>(mStripTitle),
-                                          static_cast<platform::DisplayObject*>(mStrip)}) {
-        if (!folded) {
-            part->setVisible(true);
-            part->setIncludeInLayout(true);
-        }
-        if (part->scaleY() == (folded ? 0 : 1) && platform::Tween::countRunning(part, "scaleY") == 0)
-            continue;
-        platform::Tween::to(part, TWEEN_SECONDS, {{"scaleY", folded ? 0.0 : 1.0}},
-                            {.onComplete =
-                                 [part, folded] {
-                                     part->setVisible(!folded);
-                                     part->setIncludeInLayout(!folded);
-                                 },
-                             .owner = this});
-    }
+    VerticalFold::apply(mStripTitle, folded, this);
+    VerticalFold::apply(mStrip, folded, this);
 }
 
 void CartScreen::card_triggeredHandler(const ProductObject& product)

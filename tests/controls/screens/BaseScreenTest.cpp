@@ -4,6 +4,7 @@
 #include "common/controls/popups/AlertPopup.h"
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
+#include "controls/popups/LoyaltyStepsInfoBubble.h"
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "platform/engine/MovieClip.h"
@@ -123,7 +124,7 @@ TEST_F(BaseScreenTest, TheBadgeCountsProductsAndPresentsAndPlaysTheCart)
     EXPECT_FALSE(labels.at(1)->isVisible());
 }
 
-TEST_F(BaseScreenTest, TheBackKeyGoesBackUnlessAPopUpOtherThanAToastIsOpen)
+TEST_F(BaseScreenTest, TheBackKeyGoesBackUnlessAPopUpOtherThanAToastOrAStepHintIsOpen)
 {
     AppBarScreen* screen = show({"BACK"});
     testkit::pressBack(kit.stage.stage());
@@ -133,9 +134,12 @@ TEST_F(BaseScreenTest, TheBackKeyGoesBackUnlessAPopUpOtherThanAToastIsOpen)
     new common::Toast("A toast");
     screen->back();
     EXPECT_EQ(kit.operations(), (QStringList{"BACK", "BACK"}));
+    new app::LoyaltyStepsInfoBubble("A present waits");
+    screen->back();
+    EXPECT_EQ(kit.operations(), (QStringList{"BACK", "BACK", "BACK"}));
     new common::AlertPopup(new platform::Quad(1, 1, 0xffffff), "Title", {}, "Text", {{"OK", "DESTROY"}});
     screen->back();
-    EXPECT_EQ(kit.operations().size(), 2);
+    EXPECT_EQ(kit.operations().size(), 3);
 }
 
 TEST_F(BaseScreenTest, TheMenuTogglesTheDrawerFirstAndThenReports)

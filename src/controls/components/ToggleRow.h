@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/engine/Texture.h"
+#include "platform/toolkit/LayoutGroup.h"
+
+namespace platform {
+class ToggleButton;
+class ToggleGroup;
+} // namespace platform
+
+namespace app {
+
+// A row of toggle buttons of equal width, one of which is always selected. The buttons are
+// remade from entries; a selection by the guest sends CHANGE, one by code does not.
+class ToggleRow : public platform::LayoutGroup
+{
+    Q_OBJECT
+public:
+    struct Entry
+    {
+        QString label;
+        platform::Texture icon; // none for a label alone
+    };
+    static constexpr qreal GAP = 8;
+    static constexpr qreal HEIGHT = 40;
+    static constexpr qreal ICON_HEIGHT = 72;
+    static constexpr qreal ICON = 32;
+
+    ToggleRow();
+
+    void setEntries(const QList<Entry>& entries);
+    int selectedIndex() const;
+    // Quietly.
+    void setSelectedIndex(int index);
+    int count() const { return int(mButtons.size()); }
+    platform::ToggleButton* buttonAt(int index) const { return mButtons.value(index); }
+
+protected:
+    void draw() override;
+
+private:
+    void paintIcons();
+
+    platform::ToggleGroup* mGroup;
+    QList<platform::ToggleButton*> mButtons;
+    QList<platform::Texture> mIcons;
+    bool mQuiet = false;
+};
+
+} // namespace app

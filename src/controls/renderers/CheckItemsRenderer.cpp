@@ -1,0 +1,112 @@
+#include "controls/renderers/CheckItemsRenderer.h"
+
+#include "controls/renderers/CheckItemsModifierRenderer.h"
+#include "platform/engine/Image.h"
+#include "platform/toolkit/Label.h"
+#include "theme/AppTheme.h"
+#include "theme/Assets.h"
+#include "theme/ColorName.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+constexpr qreal SIDE = 16;
+constexpr qreal GAP = 8;
+constexpr qreal PRESENT_ICON = 24;
+constexpr qreal POINTS_ICON = 16;
+constexpr qreal PRESENT_INDENT_LEFT = 20;
+constexpr qreal PRESENT_INDENT_RIGHT = 24;
+constexpr qreal OPTION_INDENT = 16;
+constexpr qreal BELOW = 8;
+} // namespace
+
+CheckItemsRenderer::CheckItemsRenderer()
+    : mTitle(new platform::Label), mPrice(new platform::Label), mComment(new platform::Label),
+      mPresentIcon(new platform::Image(Assets::checkPresentTexture)),
+      mPointsIcon(new platform::Image(Assets::loyaltyCurrencyTexture)),
+      mDots(new platform::Image(Assets::dottedLineTexture))
+{
+    mTitle->setStyleName(AppTheme::STYLE_LABEL_REGULAR);
+    mTitle->setWordWrap(true);
+    addChild(mTitle);
+    addChild(mPrice);
+    mComment->setStyleName(AppTheme::STYLE_LABEL_REGULAR_GRAY);
+    addChild(mComment);
+    mPresentIcon->setSize(PRESENT_ICON, PRESENT_ICON);
+    mPresentIcon->setColor(AppTheme::color(ColorName::primary));
+    addChild(mPresentIcon);
+    mPointsIcon->setSize(POINTS_ICON, POINTS_ICON);
+    addChild(mPointsIcon);
+    mDots->setColor(AppTheme::color(ColorName::gray));
+    addChild(mDots);
+}
+
+QString CheckItemsRenderer::priceStyle(bool isBold, bool isColored)
+{
+    if (isColored)
+        return isBold ? AppTheme::STYLE_LABEL_REGULAR_PRIMARY_BOLD : AppTheme::STYLE_LABEL_REGULAR_PRIMARY;
+    return isBold ? AppTheme::STYLE_LABEL_REGULAR_BOLD : AppTheme::STYLE_LABEL_REGULAR;
+}
+
+void CheckItemsRenderer::setData(const CheckRow& row)
+{
+    mRow = row;
+    mTitle->setText(row.title);
+    mPrice->setText(row.price);
+    mPrice->setStyleName(priceStyle(row.isBold, row.isColored));
+    mComment->setText(row.comment);
+    mComment->setVisible(!row.comment.isEmpty());
+    mPresentIcon->setVisible(row.isPresent);
+    mPointsIcon->setVisible(row.isPresent);
+    mDots->setVisible(row.isSeparated);
+    // Option lines are made anew for every row they show.
+    for (CheckItemsModifierRenderer* option : std::as_const(mOptions))
+        removeChild(option, true);
+    mOptions.clear();
+    for (const QJsonValue entry : row.modifiers) {
+        QJsonObject option = entry.toObject();
+        option.insert(QStringLiteral("productAmount"), row.amount);
+        auto* line = new CheckItemsModifierRenderer(option);
+        addChild(line);
+        mOptions.append(line);
+    }
+    invalidate(Invalidation::Layout);
+}
+
+void CheckItemsRenderer::draw()
+{
+    LayoutGroup::draw();
+    const qreal left = SIDE + (mRow.isPresent ? PRESENT_INDENT_LEFT + GAP : 0);
+    const qreal right = width() - SIDE;
+    mPrice->validate();
+    mPrice->setPos(right - mPrice->width(), 0);
+    qreal priceLeft = mPrice->x();
+    if (mRow.isPresent) {
+        mPointsIcon->setPos(priceLeft - POINTS_ICON - 4, (MIN_TITLE_HEIGHT - POINTS_ICON) / 2);
+        priceLeft = mPointsIcon->x();
+    }
+    mComment->validate();
+    mComment->setPos(priceLeft - GAP - mComment->width(), 0);
+    const qreal titleRight = (mComment->isVisible() ? mComment->x() : priceLeft) - GAP -
+                             (mRow.isPresent ? PRESENT_INDENT_RIGHT : 0);
+    mTitle->setWidth(std::max<qreal>(0, titleRight - left));
+    mTitle->resetHeight();
+    mTitle->validate();
+    mTitle->setPos(left, 0);
+    mPresentIcon->setPos(SIDE, 0);
+    qreal y = std::max(MIN_TITLE_HEIGHT, mTitle->height());
+    for (CheckItemsModifierRenderer* option : std::as_const(mOptions)) {
+        option->setPos(left + OPTION_INDENT, y);
+        option->setWidth(right - left - OPTION_INDENT);
+        option->validate();
+        y += option->height();
+    }
+    y += BELOW;
+    mDots->setPos(SIDE, y - 2);
+    mDots->setSize(right - SIDE, 1);
+    setHeight(y);
+}
+
+} // namespace app
