@@ -9,6 +9,9 @@ namespace {
 const int STATUS_NEW = 1;
 const int STATUS_CANCELLED = 5;
 
+constexpr int COURIER = 1;
+constexpr int COURIER_DELIVERY = 150;
+
 double totalOf(const QJsonArray& products)
 {
     double total = 0;
@@ -56,10 +59,25 @@ Answer OrderService::createCheck(const ApiCall& call) const
     if (products.isEmpty())
         return Answer::reply("orc_301",
                              QJsonObject{{"errors", QJsonArray{QJsonObject{{"id", "_emptyCart"}}}}});
-    return Answer::reply("orc_300", QJsonObject{{"products", products},
-                                                {"presents", call.data.value("presents")},
-                                                {"delivery", call.data.value("delivery")},
-                                                {"total", totalOf(products)}});
+    // Every line at its own price, a courier delivery of 150, cash or card to the courier.
+    QJsonArray charged;
+    for (const QJsonValue product : products) {
+        QJsonObject line = product.toObject();
+        line.insert("dPrice", line.value("price"));
+        charged.append(line);
+    }
+    const bool courier = call.data.value("delivery").toObject().value("id").toInt() == COURIER;
+    return Answer::reply(
+        "orc_300",
+        QJsonObject{{"products", charged},
+                    {"presents", call.data.value("presents")},
+                    {"delivery", call.data.value("delivery")},
+                    {"total", totalOf(products)},
+                    {"prices", QJsonObject{{"basket", totalOf(products)},
+                                           {"discount", 0},
+                                           {"delivery", courier ? COURIER_DELIVERY : 0}}},
+                    {"paysystems", QJsonArray{QJsonObject{{"id", 1}, {"name", "Cash"}},
+                                              QJsonObject{{"id", 8}, {"name", "Card to the courier"}}}}});
 }
 
 Answer OrderService::createOrder(const ApiCall& call)

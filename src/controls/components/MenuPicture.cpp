@@ -34,6 +34,14 @@ void MenuPicture::setPicture(const common::ImageModel& picture)
     setSource(address);
 }
 
+void MenuPicture::setPictureOrPlaceholder(const common::ImageModel& picture)
+{
+    if (picture.source.isEmpty())
+        setSource(Assets::defaultTexture);
+    else
+        setPicture(picture);
+}
+
 void MenuPicture::followList(platform::ListBase* list)
 {
     if (list == mList)

@@ -24,6 +24,8 @@ public:
     MenuPicture();
 
     void setPicture(const common::ImageModel& picture);
+    // The same, but a record without an address shows the default picture.
+    void setPictureOrPlaceholder(const common::ImageModel& picture);
     // Takes over the list's scrolling state and follows it; null stops following.
     void followList(platform::ListBase* list);
 

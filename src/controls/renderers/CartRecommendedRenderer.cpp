@@ -46,10 +46,7 @@ CartRecommendedRenderer::CartRecommendedRenderer(const ProductObject& product)
     addChild(mAdd);
 
     const common::ImageModel preview = Place::getImageData(product.preview);
-    if (preview.source.isEmpty())
-        mPicture->setSource(Assets::defaultTexture);
-    else
-        mPicture->setPicture(preview);
+    mPicture->setPictureOrPlaceholder(preview);
     placeParts();
 }
 

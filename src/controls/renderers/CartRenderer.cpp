@@ -116,10 +116,7 @@ void CartRenderer::commitData()
     mLine = data().value<CartObject>();
     const ProductObject product = Place::getProductById(mLine.id);
     const common::ImageModel preview = Place::getImageData(product.preview);
-    if (preview.source.isEmpty())
-        mPicture->setSource(Assets::defaultTexture);
-    else
-        mPicture->setPicture(preview);
+    mPicture->setPictureOrPlaceholder(preview);
     const QString name = LocaleManager::getTranslate(product.name);
     mName->setText(Place::isEnabledMultiple() ? VariantName::joined(name) : name);
     mModifiers->setText(modifiersText(mLine.modifiersId));

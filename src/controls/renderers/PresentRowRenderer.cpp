@@ -39,10 +39,7 @@ void PresentRowRenderer::showProduct(const QString& productId)
 {
     const ProductObject product = Place::getProductById(productId);
     const common::ImageModel preview = Place::getImageData(product.preview);
-    if (preview.source.isEmpty())
-        mPicture->setSource(Assets::defaultTexture);
-    else
-        mPicture->setPicture(preview);
+    mPicture->setPictureOrPlaceholder(preview);
     mName->setText(common::LocaleManager::getTranslate(product.name));
 
     const qreal width = owner() && owner()->width() > 0 ? owner()->width() : common::Device::stageWidth();

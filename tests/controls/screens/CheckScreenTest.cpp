@@ -1,6 +1,7 @@
 #include "controls/screens/CheckScreen.h"
 
 #include "../ShellScreenKit.h"
+#include "app/DispatchFixture.h"
 #include "common/controls/Input.h"
 #include "common/controls/extended/ExtTextInput.h"
 #include "common/controls/popups/AlertPopup.h"
@@ -16,7 +17,10 @@
 #include "controls/fragments/CheckPaymentsFragment.h"
 #include "controls/fragments/CheckPointFragment.h"
 #include "controls/fragments/CheckWarningsFragment.h"
+#include "controls/renderers/CheckItemsRenderer.h"
 #include "controls/renderers/CheckWarningRenderer.h"
+#include "controls/screens/CartScreen.h"
+#include "data/Cart.h"
 #include "data/PayCards.h"
 #include "data/Place.h"
 #include "data/User.h"
@@ -27,6 +31,7 @@
 #include "support/CartMenu.h"
 #include "support/HandClock.h"
 #include "support/TouchInput.h"
+#include "utils/ApiRequests.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 
@@ -235,6 +240,48 @@ TEST_F(CheckScreenTest, WarningsFollowEachCheckAndTheAgreementLinkAsksForThePoli
     ASSERT_EQ(kit.events.size(), 1);
     EXPECT_EQ(kit.events[0], (QVariantMap{{"screen", app::Screens::CHECK},
                                           {"operation", app::Operations::OPEN_CONFIDENCE_POLICY}}));
+}
+
+// The cart and the check in the whole app against the demo server.
+class CheckScreenShellTest : public DispatchFixture
+{
+protected:
+    void SetUp() override
+    {
+        DispatchFixture::SetUp();
+        startAtMain();
+        main->navigator()->addScreen(app::Screens::CART, [] { return new app::CartScreen; });
+        main->navigator()->addScreen(app::Screens::CHECK, [] { return new CheckScreen; });
+    }
+};
+
+TEST_F(CheckScreenShellTest, TheCheckOpensOnItsAnswerAndACashOrderEndsAtTheMainScreen)
+{
+    app::Cart::setProduct(app::CartObject(QJsonObject{{"id", "101"}, {"amount", 2}, {"price", 450}}));
+    User::setDelivery({{"id", 1}});
+    User::setPaysystem(1);
+    User::setShortChange(500);
+    app::ApiRequests::createCheck(true);
+    ASSERT_TRUE(waitForScreen(app::Screens::CHECK));
+    ASSERT_TRUE(settle());
+    auto* check = activeScreen<CheckScreen>();
+    ASSERT_NE(check, nullptr);
+    stage.validate();
+    const QList<app::CheckItemsRenderer*> rows = check->receipt()->shownRows();
+    ASSERT_EQ(rows.size(), 4) << "the line, basket, delivery, total";
+    EXPECT_EQ(rows.last()->priceLabel()->text().section(' ', 0, 0), "1050");
+    stage.savePng("check-shell");
+
+    check->page()->setVerticalScrollPosition(check->page()->maxVerticalScrollPosition());
+    stage.validate();
+    testkit::tap(check->confirmButton());
+    ASSERT_TRUE(waitForCall("OrderController/CreateOrder"));
+    const QJsonObject sent = server.log().of("OrderController", "CreateOrder").last().data;
+    EXPECT_EQ(sent.value("paysystem"), QJsonObject({{"id", 1}}));
+    EXPECT_EQ(sent.value("shortchange").toInt(), 500);
+    ASSERT_TRUE(waitForScreen(app::Screens::MAIN));
+    EXPECT_TRUE(app::Cart::productList().isEmpty());
+    EXPECT_FALSE(User::checkDetails());
 }
 
 } // namespace
