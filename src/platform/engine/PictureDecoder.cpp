@@ -65,6 +65,8 @@ void PictureDecoder::decode(const QByteArray& bytes, Callback callback, const QS
     EarlyResult<QImage> early = requiredSize.isValid() ? EarlyResult<QImage>() : takeEarly(bytes);
     QThreadPool::globalInstance()->start(
         [bytes, requiredSize, early, callback = std::move(callback)]() mutable {
+            // Waiting here is safe: the pool runs in queue order, so the early decode, queued
+            // before this task, has a thread of its own by now.
             const QImage picture = early.isStarted() ? *early.take() : decodeNow(bytes, requiredSize);
             // The application object stays for the whole run; a decode that outlives it is dropped.
             if (QCoreApplication* application = QCoreApplication::instance())
