@@ -1,0 +1,101 @@
+#include "controls/popups/DatePopup.h"
+
+#include "common/controls/layouts/AnchorLayoutDataBuilder.h"
+#include "common/controls/popups/Toast.h"
+#include "common/utils/Loose.h"
+#include "common/utils/managers/LocaleManager.h"
+#include "controls/components/TimeSpinner.h"
+#include "data/App.h"
+#include "data/Place.h"
+#include "data/User.h"
+#include "platform/toolkit/ButtonGroup.h"
+#include "platform/toolkit/Quad.h"
+#include "platform/toolkit/layouts/AnchorLayout.h"
+#include "theme/AppTheme.h"
+#include "theme/Assets.h"
+#include "utils/Analytics.h"
+#include "values/Constants.h"
+#include "values/Operations.h"
+#include "values/Screens.h"
+
+namespace app {
+
+using common::AnchorLayoutDataBuilder;
+using common::LocaleManager;
+
+namespace {
+
+constexpr qint64 MINUTE_MS = 60000;
+
+QDateTime earliest()
+{
+    return App::currentTime().addMSecs(qint64(Constants::selfDeliveryOrderTimeOffset()));
+}
+
+} // namespace
+
+DatePopup::DatePopup(const QDateTime& start) : BasePopup(Screens::POPUP_DATE)
+{
+    const bool early = Constants::selfDeliveryOrderTimeOffset() > 0 && start < earliest();
+    mStart = (early ? earliest() : start).addMSecs(MINUTE_MS);
+    setWidth(dialogWidth());
+    open(true, true, platform::Quad::veil);
+    Analytics::addEvent(Analytics::event_screen_change, {{"screen", Screens::POPUP_DATE}});
+}
+
+bool DatePopup::accepts(const QDateTime& time)
+{
+    const QString point = common::Loose::toText(User::orderPoint().value(QStringLiteral("id")));
+    return time.isValid() && Place::isWorkingAt(point, time) && time >= earliest();
+}
+
+void DatePopup::initialize()
+{
+    setLayout(std::make_shared<platform::AnchorLayout>());
+    setBackgroundSkin(Assets::getQuad());
+    setDropShadow(platform::DropShadow{});
+
+    mSpinner = new TimeSpinner(width() - 2 * EDGE);
+    mSpinner->setLayoutData(AnchorLayoutDataBuilder(EDGE, EDGE, NAN, EDGE).build());
+    mSpinner->setData(mStart);
+    addChild(mSpinner);
+
+    mButtons = new platform::ButtonGroup;
+    mButtons->setStyleName(AppTheme::STYLE_BUTTON_GROUP_ALERT);
+    mButtons->setLayoutData(
+        AnchorLayoutDataBuilder(EDGE, 0, NAN, 0).topAnchorDisplayObject(mSpinner).build());
+    mButtons->setDataProvider(
+        {QVariantMap{{"label", LocaleManager::getTranslate(QStringLiteral("POPUP_DATE_BUTTON_DESTROY"))},
+                     {"operation", Operations::DESTROY}},
+         QVariantMap{{"label", LocaleManager::getTranslate(QStringLiteral("POPUP_DATE_BUTTON_OK"))},
+                     {"operation", Operations::APPLY}}});
+    mButtons->addEventListener(platform::Event::TRIGGERED, this, &DatePopup::buttonTriggered);
+    addChild(mButtons);
+
+    setBuilt();
+}
+
+QVariantMap DatePopup::reportFields() const
+{
+    return mChosen.isValid() ? QVariantMap{{QStringLiteral("item"), mChosen}} : QVariantMap();
+}
+
+void DatePopup::buttonTriggered(platform::Event& event)
+{
+    if (isClosing())
+        return;
+    if (event.data().toMap().value(QStringLiteral("operation")).toString() == Operations::APPLY) {
+        // The time the wheels show, never a time reported earlier: that is what the guest saw.
+        const QDateTime shown = mSpinner->selectedDate();
+        if (!accepts(shown)) {
+            new common::Toast(QStringLiteral("TOAST_DATE_POPUP_ERROR_DATE"));
+            return;
+        }
+        mChosen = shown;
+        report(Operations::APPLY);
+        mChosen = QDateTime();
+    }
+    hide();
+}
+
+} // namespace app
