@@ -134,15 +134,17 @@ TEST_F(PlaceQueries, NamesAreTranslatedInTheLocaleOfTheLoad)
     EXPECT_EQ(Place::getCityByName("Москва").id, "1");
 }
 
-TEST_F(PlaceQueries, StreetsTakeTheirNamesAtTheCitysFirstLookup)
+TEST_F(PlaceQueries, StreetsTakeTheirNamesInTheLocaleOfTheLoadLikeTheCities)
 {
+    // The menu was loaded in en_US; the guest switches the language before the first look-up.
     common::LocaleManager::setLocale("ru_RU");
-    EXPECT_EQ(Place::getStreetByName("Советская", "2")->id, "21");
-    common::LocaleManager::setLocale("en_US");
-    EXPECT_TRUE(Place::getStreetByName("Sovetskaya", "2")->id.isEmpty()) << "kept until the next load";
-    EXPECT_EQ(Place::getStreetByName("Lenina", "1")->id, "13");
+    EXPECT_EQ(Place::getCityByName("Moscow").id, "1");
+    EXPECT_EQ(Place::getStreetByName("Tverskaya", "1")->id, "12") << "the city is found, so are its streets";
+    EXPECT_TRUE(Place::getStreetByName("Тверская", "1")->id.isEmpty());
     loadMenu();
-    EXPECT_EQ(Place::getStreetByName("Sovetskaya", "2")->id, "21");
+    common::LocaleManager::setLocale("en_US");
+    EXPECT_EQ(Place::getCityByName("Москва").id, "1");
+    EXPECT_EQ(Place::getStreetByName("Тверская", "1")->id, "12");
 }
 
 TEST_F(PlaceQueries, FiltersPointsByCityAndKind)

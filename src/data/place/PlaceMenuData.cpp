@@ -35,7 +35,7 @@ void forgetPrepared(PlaceStore& store)
 }
 
 // Cities by their names translated in the locale current now, a later city with the
-// same name replacing the earlier; the streets get their names on first lookup.
+// same name replacing the earlier; the streets take that locale's names on first lookup.
 void updateAddressNames(PlaceStore& store, const QJsonObject& root)
 {
     const QJsonArray cities = Loose::at(root, CITIES).toArray();

@@ -9,7 +9,8 @@ namespace app {
 
 using common::Loose;
 
-StreetNames::StreetNames(const QJsonArray& cities, const QJsonArray& streets) : mStreets(streets)
+StreetNames::StreetNames(const QJsonArray& cities, const QJsonArray& streets)
+    : mStreets(streets), mLocale(common::LocaleManager::locale())
 {
     for (const QJsonValue city : cities) {
         const QString cityId = Loose::toText(city[QStringLiteral("id")]);
@@ -53,7 +54,8 @@ const StreetNames::Map& StreetNames::mapOf(std::optional<Map>& map, const QStrin
     for (qsizetype index = 0; index < mStreets.size(); ++index) {
         const QJsonObject street = mStreets.at(index).toObject();
         if (isOfCity(street[cityIdKey]))
-            map->insert(common::LocaleManager::getTranslate(Loose::textOrEmpty(street[nameKey])), index);
+            map->insert(common::LocaleManager::getTranslate(Loose::textOrEmpty(street[nameKey]), mLocale),
+                        index);
     }
     return *map;
 }

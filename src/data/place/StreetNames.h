@@ -10,14 +10,15 @@
 
 namespace app {
 
-// The streets of the loaded menu data by their translated names, per city. A city's
-// map is built on its first lookup, so that a load does not translate the streets of
-// every city; a later street of the same name replaces the earlier.
+// The streets of the loaded menu data by their names translated in the locale of the load,
+// like the cities' names, per city. A city's map is built on its first lookup, so that a load
+// does not translate the streets of every city; a later street of the same name replaces the
+// earlier.
 class StreetNames
 {
 public:
     StreetNames() = default;
-    // Every city listed gets a map, even one without streets.
+    // Every city listed gets a map, even one without streets. The current locale is the load's.
     StreetNames(const QJsonArray& cities, const QJsonArray& streets);
 
     // Nothing when the city has no map; a street with only the name (a typed street)
@@ -30,6 +31,7 @@ private:
     const Map& mapOf(std::optional<Map>& map, const QString& cityId) const;
 
     QJsonArray mStreets;
+    QString mLocale;
     QHash<QString, std::optional<Map>> mMaps;
 };
 

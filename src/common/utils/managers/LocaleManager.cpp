@@ -70,6 +70,15 @@ QString LocaleManager::getTranslate(const QString& key)
     return table ? table->value(key, empty) : empty;
 }
 
+QString LocaleManager::getTranslate(const QString& key, const QString& locale)
+{
+    const QString empty = QStringLiteral("");
+    const auto table = store().tables.constFind(locale);
+    if (table == store().tables.constEnd() || !isFindable(locale))
+        return empty;
+    return table->value(key, empty);
+}
+
 QString LocaleManager::translateOrKeep(const QString& keyOrText)
 {
     const QString translated = getTranslate(keyOrText);

@@ -24,6 +24,8 @@ public:
     // The current locale's text for the key; "" when there is none. There is no
     // fallback to another locale or to the key.
     static QString getTranslate(const QString& key);
+    // The same in the locale given.
+    static QString getTranslate(const QString& key, const QString& locale);
     // For what may be a key or a ready text: the key's text when it has one, else the text.
     static QString translateOrKeep(const QString& keyOrText);
 
