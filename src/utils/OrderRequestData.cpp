@@ -123,11 +123,12 @@ QJsonValue deliveryDetails(const Column& column)
     }
 }
 
-// Courier only; "" for as soon as possible, when no time is set.
+// Courier only; "" for as soon as possible, whatever time an earlier choice left.
 QJsonValue courierTime(const Column&)
 {
     const QDateTime& time = User::orderTime();
-    return QJsonObject{{QStringLiteral("to"), time.isValid() ? utcText(time) : QStringLiteral("")}};
+    const bool chosen = time.isValid() && !User::isDeliveryAsap();
+    return QJsonObject{{QStringLiteral("to"), chosen ? utcText(time) : QStringLiteral("")}};
 }
 
 QJsonValue discontCard(const Column& column)

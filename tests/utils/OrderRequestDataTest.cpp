@@ -99,10 +99,13 @@ TEST_F(OrderRequestDataTest, Courier)
 TEST_F(OrderRequestDataTest, CourierAsSoonAsPossibleWithAnAddressThatWasNotFound)
 {
     User::setDelivery(COURIER);
-    User::setOrderTime(QDateTime());
     User::setIsDeliveryAsap(true);
     User::setGeoPositionByAddress("Moscow, Lenina, 12", "custom");
-    expectGolden(order, "order-courier-asap");
+    // As soon as possible sends no time, also while one chosen earlier is still held.
+    for (const QDateTime& held : {QDateTime(), User::orderTime()}) {
+        User::setOrderTime(held);
+        expectGolden(order, "order-courier-asap");
+    }
 }
 
 TEST_F(OrderRequestDataTest, SelfPickupAtATime)
