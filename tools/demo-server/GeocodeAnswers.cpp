@@ -1,5 +1,7 @@
 #include "GeocodeAnswers.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace demo {
@@ -11,16 +13,34 @@ QJsonObject place(const QString& address, double lat, double lng)
     return {{"formatted_address", address}, {"location", QJsonObject{{"lat", lat}, {"lng", lng}}}};
 }
 
+const QJsonObject& listed()
+{
+    static const QJsonObject table = [] {
+        QFile file(QStringLiteral(":/demo/fixtures/geocode/addresses.json"));
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }();
+    return table;
+}
+
 } // namespace
 
 void GeocodeAnswers::install(HandlerBook& book)
 {
-    book.add("PolygonService", "Geocode", [](const ApiCall& call) {
-        const QJsonArray found = results(call.data.value("address").toString());
-        if (found.isEmpty())
-            return Answer::reply("ps301");
-        return Answer::reply("ps300", QJsonObject{{"items", found}});
-    });
+    book.add("PolygonService", "Geocode",
+             [](const ApiCall& call) { return answer(call.data.value("address").toString()); });
+}
+
+Answer GeocodeAnswers::answer(const QString& address)
+{
+    const QJsonValue entry = listed().value(address);
+    if (entry.isArray())
+        return Answer::reply("ps300", QJsonObject{{"items", entry}});
+    // A listed "refused" finds nothing, as an unlisted address without a house does.
+    const QJsonArray found = entry.isUndefined() ? results(address) : QJsonArray();
+    if (found.isEmpty())
+        return Answer::reply("ps301");
+    return Answer::reply("ps300", QJsonObject{{"items", found}});
 }
 
 QJsonArray GeocodeAnswers::results(const QString& address)

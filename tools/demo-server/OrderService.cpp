@@ -7,6 +7,10 @@ namespace demo {
 namespace {
 
 const int STATUS_NEW = 1;
+// A check refuses a line of more units ("orc_301", naming the products) and a courier address
+// at this house ("orc_302").
+const int MAX_AMOUNT = 9;
+const QString REFUSED_HOUSE = QStringLiteral("302");
 const int STATUS_CANCELLED = 5;
 
 constexpr int COURIER = 1;
@@ -59,6 +63,20 @@ Answer OrderService::createCheck(const ApiCall& call) const
     if (products.isEmpty())
         return Answer::reply("orc_301",
                              QJsonObject{{"errors", QJsonArray{QJsonObject{{"id", "_emptyCart"}}}}});
+    QJsonArray tooMany;
+    for (const QJsonValue& product : products) {
+        if (product.toObject().value("amount").toVariant().toInt() > MAX_AMOUNT)
+            tooMany.append(product.toObject().value("id"));
+    }
+    if (!tooMany.isEmpty())
+        return Answer::reply(
+            "orc_301",
+            QJsonObject{{"errors", QJsonArray{QJsonObject{{"id", "_amountLimit"},
+                                                          {"description", "Not that many at once:"},
+                                                          {"items", tooMany}}}}});
+    const QJsonObject address = call.data.value("deliveryDetails").toObject().value("address").toObject();
+    if (address.value("house").toString() == REFUSED_HOUSE)
+        return Answer::reply("orc_302");
     // Every line at its own price, a courier delivery of 150, cash or card to the courier.
     QJsonArray charged;
     for (const QJsonValue product : products) {

@@ -136,3 +136,27 @@ TEST_F(DemoServerTest, KeepsTheOrdersOfAGuestWhoIsNotSignedIn)
                   .reply.value("resultCode"),
               "orc_301");
 }
+
+TEST_F(DemoServerTest, ChecksRefuseTooManyUnitsByProductAndTheRefusedHouse)
+{
+    const QJsonArray lines{QJsonObject{{"id", "101"}, {"amount", 10}},
+                           QJsonObject{{"id", "102"}, {"amount", 9}}};
+    const QJsonObject tooMany =
+        post(wellFormed("OrderController", "CreateCheck", {{"products", lines}})).reply;
+    EXPECT_EQ(tooMany.value("resultCode"), "orc_301");
+    EXPECT_EQ(tooMany["data"]["errors"][0]["items"], (QJsonArray{"101"}));
+
+    const QJsonArray one{QJsonObject{{"id", "101"}, {"amount", 1}}};
+    const struct
+    {
+        QString house;
+        QString code;
+    } cases[] = {{"302", "orc_302"}, {"30", "orc_300"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            post(wellFormed("OrderController", "CreateCheck",
+                            {{"products", one},
+                             {"deliveryDetails", QJsonObject{{"address", QJsonObject{{"house", c.house}}}}}}))
+                .reply.value("resultCode"),
+            c.code);
+}
