@@ -15,6 +15,7 @@
 #include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/drawers/SearchDrawer.h"
+#include "controls/fragments/CityChoice.h"
 #include "controls/screens/TabbedScreen.h"
 #include "data/App.h"
 #include "data/Place.h"
@@ -31,8 +32,6 @@
 #include "values/Screens.h"
 
 #include <QJsonArray>
-
-#include <algorithm>
 
 namespace app {
 
@@ -197,19 +196,11 @@ void DrawerActions::openInfoLink(const QVariantMap& item)
 
 void DrawerActions::chooseCity()
 {
-    QList<IdObject> cities = Place::cities();
-    for (IdObject& city : cities) {
-        city.name = LocaleManager::translateOrKeep(city.name);
-        city.isSelected = city.id == User::city().id;
-    }
-    std::sort(cities.begin(), cities.end(), [](const IdObject& a, const IdObject& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-    });
-    QJsonArray entries;
-    for (const IdObject& city : cities)
-        entries.append(city.toJson());
-    auto* drawer =
-        new SearchDrawer(entries, Operations::CITY, LocaleManager::getTranslate("DRAWER_CHOICE_TITLE_CITY"));
+    QStringList ids;
+    for (const IdObject& city : Place::cities())
+        ids.append(city.id);
+    auto* drawer = new SearchDrawer(CityChoice::drawerEntries(ids), Operations::CITY,
+                                    LocaleManager::getTranslate("DRAWER_CHOICE_TITLE_CITY"));
     drawer->addEventListener(common::CustomEvent::EVENT, this, &DrawerActions::searchDrawer_eventHandler);
 }
 
@@ -237,14 +228,8 @@ void DrawerActions::searchDrawer_eventHandler(platform::Event& event)
 
 void DrawerActions::citySearch_choiceHandler(const QJsonObject& chosen)
 {
-    const QString id = Loose::toText(chosen.value("id"));
-    if (id == User::city().id)
+    if (!CityChoice::choose(Loose::toText(chosen.value("id"))))
         return;
-    User::setCity(Place::getCityById(id).value_or(IdObject()));
-    User::setOrderPoint();
-    if (!User::orderAddress().street.id.isEmpty())
-        User::orderAddress().street = InCityObject();
-    App::writeToStorage();
     mScreens.refreshActiveScreen();
     new common::Toast(Patterns::replaceFirst(LocaleManager::getTranslate("TOAST_CITY_IS_SELECTED"),
                                              Patterns::CITY, LocaleManager::getTranslate(User::city().name)));

@@ -12,10 +12,13 @@
 #include "controls/screens/CartScreen.h"
 #include "controls/screens/CheckScreen.h"
 #include "controls/screens/DeliveryPointScreen.h"
+#include "controls/screens/DeliveryScreen.h"
 #include "controls/screens/FavoriteScreen.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"
 #include "controls/screens/MenuScreen.h"
+#include "controls/screens/OrderCourierScreen.h"
+#include "controls/screens/OrderSelfScreen.h"
 #include "controls/screens/PlacesScreen.h"
 #include "controls/screens/ProductScreen.h"
 #include "controls/screens/ThemeScreen.h"
@@ -57,7 +60,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::FEEDBACK, standIn(Screens::FEEDBACK)},
         {Screens::CART, make<CartScreen>()},
         {Screens::CHECK, make<CheckScreen>()},
-        {Screens::DELIVERY, standIn(Screens::DELIVERY)},
+        {Screens::DELIVERY, make<DeliveryScreen>()},
         {Screens::DELIVERY_POINT, make<DeliveryPointScreen>()},
         {Screens::LANGUAGE, make<LanguageScreen>()},
         {Screens::LOAD, make<LoadScreen>()},
@@ -65,10 +68,10 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::MAIN, standIn(Screens::MAIN)},
         {Screens::MENU, make<MenuScreen>()},
         {Screens::NEWS, standIn(Screens::NEWS)},
-        {Screens::ORDER_COURIER, standIn(Screens::ORDER_COURIER)},
+        {Screens::ORDER_COURIER, make<OrderCourierScreen>()},
         {Screens::ORDER_DETAILS, standIn(Screens::ORDER_DETAILS)},
         {Screens::ORDER_PERSONAL, standIn(Screens::ORDER_PERSONAL)},
-        {Screens::ORDER_SELF, standIn(Screens::ORDER_SELF)},
+        {Screens::ORDER_SELF, make<OrderSelfScreen>()},
         {Screens::ORDER_SELF_TIME, standIn(Screens::ORDER_SELF_TIME)},
         {Screens::PLACES, make<PlacesScreen>()},
         {Screens::PRESENT, standIn(Screens::PRESENT)},

@@ -19,6 +19,7 @@
 #include "common/utils/managers/RequestManager.h"
 #include "controls/drawers/NavigationDrawer.h"
 #include "controls/popups/UpdateBlockerPopup.h"
+#include "controls/screens/DeliveryScreen.h"
 #include "controls/screens/LoadScreen.h"
 #include "data/App.h"
 #include "data/Place.h"
@@ -73,6 +74,7 @@ bool StartupSequence::checkDeliveryAtStart()
                       {"deliveryObject", deliveries.first().toObject().toVariantMap()}});
     } else {
         NavigationDrawer::showDeliveryChoice = true;
+        DeliveryScreen::disableButtons = true;
         mScreens.resetTo(Screens::DELIVERY, ScreenTransition::fadeOut());
     }
     return false;

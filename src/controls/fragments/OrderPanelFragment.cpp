@@ -1,8 +1,11 @@
 #include "controls/fragments/OrderPanelFragment.h"
 
+#include "common/controls/Input.h"
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
 #include "common/controls/layouts/VerticalLayoutBuilder.h"
 #include "common/events/CustomEvent.h"
+#include "controls/components/CardSkin.h"
+#include "platform/engine/DelayedCall.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
@@ -20,11 +23,7 @@ void OrderPanelFragment::initialize()
 {
     setLayout(std::make_shared<platform::AnchorLayout>());
 
-    // Both out of the layout, which would otherwise keep the card at their size.
-    setBackgroundSkin(Assets::getQuad());
-    mShadow = Assets::shadow();
-    mShadow->setIncludeInLayout(false);
-    addChildAt(mShadow, 0);
+    setBackgroundSkin(new CardSkin);
 
     mIcon = new platform::Image(mIconTexture);
     mIcon->setColor(AppTheme::color(ColorName::accent));
@@ -59,13 +58,6 @@ void OrderPanelFragment::initialize()
     commitData();
 }
 
-void OrderPanelFragment::draw()
-{
-    LayoutGroup::draw();
-    mShadow->setPos(-Assets::PX_SHADOW_Z1, -Assets::PX_SHADOW_Z1);
-    mShadow->setSize(width() + 2 * Assets::PX_SHADOW_Z1, height() + 2 * Assets::PX_SHADOW_Z1);
-}
-
 void OrderPanelFragment::showIf(platform::DisplayObject* object, bool shown)
 {
     object->setVisible(shown);
@@ -82,6 +74,11 @@ void OrderPanelFragment::send(const QString& operation, const QVariantMap& field
     QVariantMap data = fields;
     data.insert(QStringLiteral("operation"), operation);
     dispatchEventWith(common::CustomEvent::EVENT, false, data);
+}
+
+void OrderPanelFragment::focusOutSoon(common::Input* field)
+{
+    platform::DelayedCall::after(field, FOCUS_OUT_SECONDS, [field] { field->focusOut(); });
 }
 
 qreal OrderPanelFragment::columnWidth() const

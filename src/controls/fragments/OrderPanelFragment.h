@@ -5,6 +5,9 @@
 
 #include <QVariantMap>
 
+namespace common {
+class Input;
+}
 namespace platform {
 class Image;
 class Label;
@@ -24,6 +27,7 @@ class OrderPanelFragment : public platform::LayoutGroup
 public:
     static constexpr qreal EDGE = 16;
     static constexpr qreal GAP = 8;
+    static constexpr double FOCUS_OUT_SECONDS = 0.1;
 
     // Shows the object and gives it its room, or hides it and takes its room away.
     static void showIf(platform::DisplayObject* object, bool shown);
@@ -37,7 +41,6 @@ protected:
     explicit OrderPanelFragment(const platform::Texture& icon);
 
     void initialize() override;
-    void draw() override;
     // Makes the controls, into column().
     virtual void build() = 0;
 
@@ -45,12 +48,14 @@ protected:
     void setTitleText(const QString& text);
     // Sends an operation event without a screen id on the panel; the host passes it on.
     void send(const QString& operation, const QVariantMap& fields = {});
+    // Takes the keyboard from the field a tenth of a second later, once a drawer or pop-up
+    // opened from it has taken the touch.
+    void focusOutSoon(common::Input* field);
     // The column's room across: the card less its edges and the icon's place.
     qreal columnWidth() const;
 
 private:
     platform::Texture mIconTexture;
-    platform::Image* mShadow = nullptr;
     platform::Image* mIcon = nullptr;
     platform::Label* mTitle = nullptr;
     platform::LayoutGroup* mColumn = nullptr;

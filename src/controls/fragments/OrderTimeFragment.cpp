@@ -9,7 +9,6 @@
 #include "controls/popups/DatePopup.h"
 #include "data/App.h"
 #include "data/User.h"
-#include "platform/engine/DelayedCall.h"
 #include "theme/Assets.h"
 #include "values/Operations.h"
 
@@ -56,7 +55,7 @@ void OrderTimeFragment::input_triggeredHandler()
 {
     if (common::Loose::toText(User::orderPoint().value(QStringLiteral("id"))).isEmpty()) {
         new common::Toast(QStringLiteral("TOAST_ORDER_POINT_IS_REQUIRED"));
-        focusOutSoon();
+        focusOutSoon(mInput);
         return;
     }
     // A copy: the order's time changes only when the guest accepts one.
@@ -73,13 +72,8 @@ void OrderTimeFragment::popup_eventHandler(const QVariantMap& data)
         User::setOrderTime(data.value(QStringLiteral("item")).toDateTime());
         commitData();
     } else if (operation == Operations::DESTROY) {
-        focusOutSoon();
+        focusOutSoon(mInput);
     }
-}
-
-void OrderTimeFragment::focusOutSoon()
-{
-    platform::DelayedCall::after(this, FOCUS_OUT_SECONDS, [this] { mInput->focusOut(); });
 }
 
 } // namespace app

@@ -17,8 +17,6 @@ class OrderTimeFragment : public OrderPanelFragment
 {
     Q_OBJECT
 public:
-    static constexpr double FOCUS_OUT_SECONDS = 0.1;
-
     OrderTimeFragment();
 
     void commitData() override;
@@ -34,7 +32,6 @@ protected:
 private:
     void input_triggeredHandler();
     void popup_eventHandler(const QVariantMap& data);
-    void focusOutSoon();
 
     common::Input* mInput = nullptr;
 };
