@@ -5,6 +5,10 @@
 #include "data/Place.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/PopUpManager.h"
+#include "platform/toolkit/SpinnerList.h"
+
+#include <QFile>
+#include <QJsonDocument>
 
 QJsonArray OrderFormTest::everyDay(const QString& from, const QString& to)
 {
@@ -58,6 +62,29 @@ void OrderFormTest::loadAccount(const QJsonObject& settings, const QJsonArray& c
                                     {"points", points},
                                     {"streets", streets},
                                     {"currency", QJsonArray{QJsonObject{{"code", "RUB"}, {"name", "rub"}}}}});
+}
+
+QList<int> OrderFormTest::enabledRows(const platform::SpinnerList* wheel, int rows)
+{
+    QList<int> enabled;
+    for (int row = 0; row < rows; ++row)
+        if (wheel->isItemEnabled(row))
+            enabled.append(row);
+    return enabled;
+}
+
+QList<int> OrderFormTest::range(int from, int to)
+{
+    QList<int> rows;
+    for (int row = from; row <= to; ++row)
+        rows.append(row);
+    return rows;
+}
+
+QJsonObject OrderFormTest::stateFile()
+{
+    QFile file(app::App::stateFilePath());
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
 QStringList OrderFormTest::toasts()

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+namespace platform {
+class SpinnerList;
+}
+
 // The order forms' tests: the shell's stage and texts, a hand-set clock, and an account made
 // from a few lines of data, so that each test shows the settings, cities and points it needs.
 class OrderFormTest : public ::testing::Test
@@ -28,6 +32,12 @@ protected:
     // The account's data: its settings ("Y" switches), cities, points and streets.
     static void loadAccount(const QJsonObject& settings, const QJsonArray& cities = {},
                             const QJsonArray& points = {}, const QJsonArray& streets = {});
+
+    // The rows of the wheel that its test lets through, and the rows from one to another.
+    static QList<int> enabledRows(const platform::SpinnerList* wheel, int rows);
+    static QList<int> range(int from, int to);
+    // The state file as it lies on disk; {} when there is none.
+    static QJsonObject stateFile();
 
     // The texts of the toasts open now, in order.
     QStringList toasts();

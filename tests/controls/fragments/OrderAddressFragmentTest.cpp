@@ -17,7 +17,6 @@
 #include "values/Address.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,13 +44,6 @@ protected:
     {
         loadAccount(settings, {city(1, "city_a", {1, 2}), city(4, "city_d", {1})}, {point("a1", 1)},
                     {QJsonObject{{"id", 11}, {"name", "st_lenina"}, {"cityId", 1}}});
-    }
-
-    QJsonObject stateFile() const
-    {
-        QFile file(app::App::stateFilePath());
-        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                              : QJsonObject();
     }
 
     app::SearchDrawer* drawer()

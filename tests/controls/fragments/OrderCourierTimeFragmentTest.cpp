@@ -14,24 +14,6 @@ namespace {
 
 using app::OrderCourierTimeFragment;
 
-// The rows of the wheel that its test lets through.
-QList<int> enabledRows(const platform::SpinnerList* wheel, int rows)
-{
-    QList<int> enabled;
-    for (int row = 0; row < rows; ++row)
-        if (wheel->isItemEnabled(row))
-            enabled.append(row);
-    return enabled;
-}
-
-QList<int> range(int from, int to)
-{
-    QList<int> rows;
-    for (int row = from; row <= to; ++row)
-        rows.append(row);
-    return rows;
-}
-
 class OrderCourierTimeFragmentTest : public OrderFormTest
 {
 protected:

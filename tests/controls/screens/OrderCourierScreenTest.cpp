@@ -24,7 +24,6 @@
 #include "values/Address.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -65,13 +64,6 @@ protected:
         kit.show(form);
         kit.stage.validate();
         return form;
-    }
-
-    QJsonObject stateFile() const
-    {
-        QFile file(app::App::stateFilePath());
-        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                              : QJsonObject();
     }
 
     static QStringList marks(OrderCourierScreen* form)
