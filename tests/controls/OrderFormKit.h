@@ -48,6 +48,15 @@ protected:
         kit.show(panel);
         return panel;
     }
+    // A new screen of the type at the phone's size, shown and laid out.
+    template <class S> S* showScreen()
+    {
+        auto* screen = new S;
+        screen->setSize(360, 640);
+        kit.show(screen);
+        kit.stage.validate();
+        return screen;
+    }
 
     ShellScreenKit kit;
 };

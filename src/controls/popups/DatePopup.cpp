@@ -10,9 +10,7 @@
 #include "data/User.h"
 #include "platform/toolkit/ButtonGroup.h"
 #include "platform/toolkit/Quad.h"
-#include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
-#include "theme/Assets.h"
 #include "utils/Analytics.h"
 #include "values/Constants.h"
 #include "values/Operations.h"
@@ -34,7 +32,7 @@ QDateTime earliest()
 
 } // namespace
 
-DatePopup::DatePopup(const QDateTime& start) : BasePopup(Screens::POPUP_DATE)
+DatePopup::DatePopup(const QDateTime& start) : DialogPopup(Screens::POPUP_DATE)
 {
     const bool early = Constants::selfDeliveryOrderTimeOffset() > 0 && start < earliest();
     mStart = (early ? earliest() : start).addMSecs(MINUTE_MS);
@@ -51,9 +49,7 @@ bool DatePopup::accepts(const QDateTime& time)
 
 void DatePopup::initialize()
 {
-    setLayout(std::make_shared<platform::AnchorLayout>());
-    setBackgroundSkin(Assets::getQuad());
-    setDropShadow(platform::DropShadow{});
+    buildCard();
 
     mSpinner = new TimeSpinner(width() - 2 * EDGE);
     mSpinner->setLayoutData(AnchorLayoutDataBuilder(EDGE, EDGE, NAN, EDGE).build());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/controls/popups/BasePopup.h"
+#include "controls/popups/DialogPopup.h"
 
 #include <QDateTime>
 
@@ -19,7 +19,7 @@ class TimeSpinner;
 // earlier than now plus the lead time, and reports {operation "APPLY", screen "datePopup",
 // item: that time}; any other time is refused with a toast and the pop-up stays. Every close
 // reports "DESTROY".
-class DatePopup : public common::BasePopup
+class DatePopup : public DialogPopup
 {
     Q_OBJECT
 public:

@@ -24,15 +24,6 @@ const QJsonArray HOLDER_LIST{QJsonObject{{"id", 2}, {"name", "Pick-up"}, {"index
 class DeliveryScreenTest : public OrderFormTest
 {
 protected:
-    DeliveryScreen* showScreen()
-    {
-        auto* screen = new DeliveryScreen;
-        screen->setSize(360, 640);
-        kit.show(screen);
-        kit.stage.validate();
-        return screen;
-    }
-
     static QStringList cardNames(DeliveryScreen* screen)
     {
         QStringList names;
@@ -54,7 +45,7 @@ TEST_F(DeliveryScreenTest, AtStartTheHoldersTypesComeInTheOrderOfTheirIndexAsTex
     EXPECT_EQ(indexes, (QStringList{"10", "2", "2", "3"})) << "the bare \"1\" stands for the courier record";
 
     DeliveryScreen::disableButtons = true;
-    DeliveryScreen* screen = showScreen();
+    DeliveryScreen* screen = showScreen<DeliveryScreen>();
     EXPECT_EQ(cardNames(screen), (QStringList{"Pick-up", "Courier", "Courier", "In the hall"}));
     EXPECT_GE(screen->list()->rowBox(3).top(), screen->list()->height() - DeliveryScreen::EDGE)
         << "the fourth starts below the three, in the list's lower margin";
@@ -68,7 +59,7 @@ TEST_F(DeliveryScreenTest, ThreeCardsFillTheListAndAnUnknownTypeHasNoPicture)
     EXPECT_EQ(DeliveryScreen::cardHeight(590), 175);
     loadAccount({}, {city(1, "city_a", {1, 2}), city(2, "city_b", {8})});
     Place::setHolderSettings({});
-    DeliveryScreen* screen = showScreen();
+    DeliveryScreen* screen = showScreen<DeliveryScreen>();
     ASSERT_EQ(screen->list()->height(), 590);
     auto* courier = qobject_cast<app::DeliveryRenderer*>(screen->list()->rendererAt(0));
     ASSERT_TRUE(courier);

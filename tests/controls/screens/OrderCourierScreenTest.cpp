@@ -57,15 +57,6 @@ protected:
         User::orderAddress().flat = "12";
     }
 
-    OrderCourierScreen* showForm()
-    {
-        auto* form = new OrderCourierScreen;
-        form->setSize(360, 640);
-        kit.show(form);
-        kit.stage.validate();
-        return form;
-    }
-
     static QStringList marks(OrderCourierScreen* form)
     {
         QStringList marked;
@@ -156,7 +147,7 @@ TEST_F(OrderCourierScreenTest, AConfirmWritesTheStateFileAndShowsWhatIsWrong)
         QFile::remove(app::App::stateFilePath());
         loadCourierAccount(c.settings);
         c.draft();
-        OrderCourierScreen* form = showForm();
+        OrderCourierScreen* form = showScreen<OrderCourierScreen>();
         if (c.act)
             c.act(form);
         testkit::tap(form->totalBar()->button());
@@ -184,7 +175,7 @@ TEST_F(OrderCourierScreenTest, AConfirmWritesTheStateFileAndShowsWhatIsWrong)
 TEST_F(OrderCourierScreenTest, ThePrivacyCardShowsWhereTheAccountAsksAndItsLinkNamesTheForm)
 {
     loadCourierAccount({{"PERSONAL_CONFIDENCE_PANEL_ENABLE", "Y"}});
-    OrderCourierScreen* form = showForm();
+    OrderCourierScreen* form = showScreen<OrderCourierScreen>();
     ASSERT_TRUE(form->privacyCard()->isVisible());
     form->page()->setVerticalScrollPosition(form->page()->maxVerticalScrollPosition());
     kit.stage.validate();
@@ -194,7 +185,7 @@ TEST_F(OrderCourierScreenTest, ThePrivacyCardShowsWhereTheAccountAsksAndItsLinkN
     form->dispose();
 
     loadCourierAccount({});
-    form = showForm();
+    form = showScreen<OrderCourierScreen>();
     EXPECT_FALSE(form->privacyCard()->isVisible());
     EXPECT_FALSE(form->privacyCard()->includeInLayout());
 }

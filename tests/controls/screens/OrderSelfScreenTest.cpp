@@ -49,9 +49,7 @@ protected:
 
     OrderSelfScreen* showForm()
     {
-        auto* form = new OrderSelfScreen;
-        form->setSize(360, 640);
-        kit.show(form);
+        auto* form = showScreen<OrderSelfScreen>();
         clock.advance(0.3);
         return form;
     }
