@@ -9,8 +9,10 @@
 #include "controls/fragments/OrderAddressFragment.h"
 #include "controls/fragments/OrderConfirmFragment.h"
 #include "controls/fragments/OrderPersonalFragment.h"
+#include "controls/fragments/OrderPointFragment.h"
 #include "controls/fragments/OrderTimeFragment.h"
 #include "controls/popups/DatePopup.h"
+#include "controls/screens/DeliveryPointScreen.h"
 #include "controls/screens/DeliveryScreen.h"
 #include "controls/screens/OrderCourierScreen.h"
 #include "controls/screens/OrderSelfScreen.h"
@@ -24,6 +26,8 @@
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
 #include "platform/toolkit/NativeTextEditor.h"
+#include "platform/toolkit/TabBar.h"
+#include "platform/toolkit/ToggleButton.h"
 #include "support/GeocodePopupDouble.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
@@ -160,6 +164,37 @@ TEST_F(OrderFormsTest, ASelfPickupIsCheckedWithThePointAndAUtcTime)
     back();
     ASSERT_TRUE(waitForScreen(Screens::ORDER_SELF));
     EXPECT_FALSE(activeScreen<app::OrderSelfScreen>()->timePanel()->text().isEmpty());
+}
+
+TEST_F(OrderFormsTest, APointChosenOnThePointScreenShowsOnTheRebuiltFormAndTheTimeStays)
+{
+    startWithCart();
+    User::setCity(*app::Place::getCityById("2"));
+    User::setOrderPoint(app::Place::getPointById("b2"));
+    const QDateTime time = QDateTime::currentDateTime().addSecs(7200);
+    User::setOrderTime(time);
+    chooseReceivingType(2);
+    ASSERT_TRUE(waitForScreen(Screens::ORDER_SELF));
+    const QString shownTime = activeScreen<app::OrderSelfScreen>()->timePanel()->text();
+
+    testkit::tap(activeScreen<app::OrderSelfScreen>()->pointPanel()->pointInput());
+    ASSERT_TRUE(waitForScreen(Screens::DELIVERY_POINT));
+    auto* points = activeScreen<app::DeliveryPointScreen>();
+    testkit::tap(points->tabBar()->tabAt(app::DeliveryPointScreen::TAB_LIST));
+    int south = -1;
+    for (int row = 0; row < points->points().size(); ++row)
+        if (points->points().at(row)["id"] == "b3")
+            south = row;
+    ASSERT_GE(south, 0);
+    stage.validate();
+    testkit::tap(points->list()->rendererAt(south));
+    testkit::tap(points->applyButton());
+
+    ASSERT_TRUE(waitForScreen(Screens::ORDER_SELF));
+    auto* form = activeScreen<app::OrderSelfScreen>();
+    EXPECT_EQ(form->pointPanel()->pointInput()->text(), "Birch South");
+    EXPECT_EQ(User::orderTime(), time);
+    EXPECT_EQ(form->timePanel()->text(), shownTime);
 }
 
 TEST_F(OrderFormsTest, ARefusedCheckKeepsTheFormAndItsInput)

@@ -9,8 +9,8 @@
 
 namespace testkit {
 
-// Stands in for the choice among several geocoding results (the map part brings the real
-// one). Made through PopupFactories for "geocodeManyResultsPopup", it keeps the results it
+// Stands in for the choice among several geocoding results, so that a test picks one without
+// the real pop-up's taps. Made through PopupFactories for "geocodeManyResultsPopup", it keeps the results it
 // was opened with and, once control is back in the event loop, answers as a guest would:
 // {operation "APPLY", screen "geocodeManyResultsPopup", item: what the chooser picks}, then
 // it closes and reports "DESTROY" like every pop-up.
