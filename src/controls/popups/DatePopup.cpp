@@ -9,9 +9,6 @@
 #include "data/Place.h"
 #include "data/User.h"
 #include "platform/toolkit/ButtonGroup.h"
-#include "platform/toolkit/Quad.h"
-#include "theme/AppTheme.h"
-#include "utils/Analytics.h"
 #include "values/Constants.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
@@ -37,8 +34,7 @@ DatePopup::DatePopup(const QDateTime& start) : DialogPopup(Screens::POPUP_DATE)
     const bool early = Constants::selfDeliveryOrderTimeOffset() > 0 && start < earliest();
     mStart = (early ? earliest() : start).addMSecs(MINUTE_MS);
     setWidth(dialogWidth());
-    open(true, true, platform::Quad::veil);
-    Analytics::addEvent(Analytics::event_screen_change, {{"screen", Screens::POPUP_DATE}});
+    openDialog();
 }
 
 bool DatePopup::accepts(const QDateTime& time)
@@ -56,17 +52,13 @@ void DatePopup::initialize()
     mSpinner->setData(mStart);
     addChild(mSpinner);
 
-    mButtons = new platform::ButtonGroup;
-    mButtons->setStyleName(AppTheme::STYLE_BUTTON_GROUP_ALERT);
-    mButtons->setLayoutData(
-        AnchorLayoutDataBuilder(EDGE, 0, NAN, 0).topAnchorDisplayObject(mSpinner).build());
+    mButtons = addButtons(mSpinner, EDGE);
     mButtons->setDataProvider(
         {QVariantMap{{"label", LocaleManager::getTranslate(QStringLiteral("POPUP_DATE_BUTTON_DESTROY"))},
                      {"operation", Operations::DESTROY}},
          QVariantMap{{"label", LocaleManager::getTranslate(QStringLiteral("POPUP_DATE_BUTTON_OK"))},
                      {"operation", Operations::APPLY}}});
     mButtons->addEventListener(platform::Event::TRIGGERED, this, &DatePopup::buttonTriggered);
-    addChild(mButtons);
 
     setBuilt();
 }
