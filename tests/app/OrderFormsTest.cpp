@@ -16,7 +16,6 @@
 #include "controls/screens/DeliveryScreen.h"
 #include "controls/screens/OrderCourierScreen.h"
 #include "controls/screens/OrderSelfScreen.h"
-#include "controls/screens/PlacesScreen.h"
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "data/User.h"
@@ -240,7 +239,7 @@ TEST_F(OrderFormsTest, ATypeThatSeveralAccountsServeLeavesTheChoiceAmongThem)
     // The pick-up card: both accounts serve it.
     testkit::tap(activeScreen<app::DeliveryScreen>()->list()->rendererAt(0));
     ASSERT_TRUE(waitForScreen(Screens::PLACES));
-    EXPECT_EQ(activeScreen<app::PlacesScreen>()->checks().size(), 2);
+    EXPECT_EQ(shownChecks(2).size(), 2);
 }
 
 TEST_F(OrderFormsTest, OneTypeAtStartNeverShowsTheChoice)
