@@ -496,11 +496,11 @@ void ListBase::rowChanged(int row)
 
 void ListBase::allRowsChanged()
 {
+    // The rows stay where they are unless a shown row measures differently (refreshVisible).
     for (auto it = mActive.cbegin(); it != mActive.cend(); ++it) {
         fill(*it, it.key(), true);
         mMeasured[it.key()] = OUTDATED;
     }
-    mPlacementDirty = true;
     invalidate(Invalidation::Data);
 }
 

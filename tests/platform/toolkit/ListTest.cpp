@@ -20,13 +20,14 @@ using testkit::OffscreenStage;
 
 namespace {
 
-// A row as tall as its item says, taking touches on its whole box; it counts how often rows
-// are made and filled.
+// A row as tall as its item says plus `grown`, taking touches on its whole box; it counts how
+// often rows are made and filled.
 class Row : public LayoutGroupListItemRenderer
 {
 public:
     static inline int made = 0;
     static inline int filled = 0;
+    static inline qreal grown = 0;
 
     Row()
     {
@@ -38,7 +39,7 @@ protected:
     void commitData() override
     {
         ++filled;
-        setHeight(data().toMap().value("height").toReal());
+        setHeight(data().toMap().value("height").toReal() + grown);
     }
 };
 
@@ -168,6 +169,25 @@ TEST(List, RefreshingEveryItemKeepsTheScrollPositionAndMakesNoRenderer)
     EXPECT_EQ(list->verticalScrollPosition(), 50000);
     EXPECT_EQ(Row::made, made);
     EXPECT_EQ(Row::filled - filled, list->activeRendererCount()) << "every shown row filled once";
+}
+
+TEST(List, RowsThatGrowOnARefreshPushTheRowsAfterThemDown)
+{
+    OffscreenStage screen;
+    List* list = evenList(screen, 50, 60);
+    screen.validate();
+    ASSERT_EQ(list->rowBox(3).top(), 180);
+
+    Row::grown = 10;
+    list->dataProvider()->updateAll();
+    screen.validate();
+    Row::grown = 0;
+    for (int row = 0; row < 12; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(list->rendererAt(row));
+        EXPECT_EQ(list->rowBox(row), QRectF(0, row * 70, 360, 70));
+        EXPECT_EQ(list->rendererAt(row)->pos(), list->rowBox(row).topLeft());
+    }
 }
 
 TEST(List, TriggersAndSelectsOnATapButNotOnADrag)
