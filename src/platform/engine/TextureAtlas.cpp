@@ -2,7 +2,19 @@
 
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace platform {
+
+namespace {
+
+bool isFinite(const QRectF& rect)
+{
+    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width()) &&
+           std::isfinite(rect.height());
+}
+
+} // namespace
 
 TextureAtlas::TextureAtlas(const Texture& texture, const QByteArray& description) : mTexture(texture)
 {
@@ -33,6 +45,9 @@ void TextureAtlas::read(const QByteArray& description)
         if (xml.attributes().hasAttribute(QLatin1String("frameWidth")))
             region.frame =
                 QRectF(number("frameX"), number("frameY"), number("frameWidth"), number("frameHeight"));
+        // "nan" and "inf" read as numbers, but no pixel of the picture lies there.
+        if (!isFinite(region.rect) || !isFinite(region.frame))
+            continue;
         mRegions.insert(name, region);
     }
     if (xml.hasError())

@@ -12,7 +12,8 @@ namespace platform {
 // Named regions of one texture, read from the atlas description:
 //   <TextureAtlas><SubTexture name="a" x="0" y="0" width="80" height="80"
 //                             frameX="-2" frameY="-2" frameWidth="84" frameHeight="84"/></TextureAtlas>
-// Rectangles are in pixels of the picture. Names are exact and case-sensitive.
+// Rectangles are in pixels of the picture; a region with a coordinate that is not a finite
+// number is left out. Names are exact and case-sensitive.
 // A description with a document type declaration is refused whole (it comes from downloads).
 class TextureAtlas
 {

@@ -83,6 +83,18 @@ TEST(TextureAtlas, BrokenDescriptionKeepsTheRegionsReadBeforeTheFault)
     EXPECT_FALSE(atlas.texture("one").isNull());
 }
 
+TEST(TextureAtlas, RegionsAtCoordinatesThatAreNoFiniteNumbersAreLeftOut)
+{
+    TextureAtlas atlas(whitePicture(16, 16, 2), R"(<TextureAtlas>
+  <SubTexture name="a_nan" x="nan" y="0" width="4" height="4"/>
+  <SubTexture name="a_inf" x="0" y="0" width="inf" height="4"/>
+  <SubTexture name="a_overflow" x="0" y="0" width="4" height="1e309"/>
+  <SubTexture name="a_frame" x="0" y="0" width="4" height="4" frameX="-inf" frameWidth="4" frameHeight="4"/>
+  <SubTexture name="a_kept" x="0" y="0" width="4" height="4"/>
+</TextureAtlas>)");
+    EXPECT_EQ(atlas.names(), QStringList{"a_kept"});
+}
+
 TEST(TextureAtlas, MissingRegionDrawsNothing)
 {
     testkit::OffscreenStage screen;
