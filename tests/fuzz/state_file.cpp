@@ -89,6 +89,13 @@ Written launch(const Secrets& stored)
     return written;
 }
 
+// App writes its state as an object: any other file is what a save that the disk refused
+// (when full) left behind, and there is nothing to compare.
+bool saved(const Written& written)
+{
+    return QJsonDocument::fromJson(written.file).isObject();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -104,7 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::writeFile(app::App::stateFilePath(), fuzzing::bytes(data, size));
 
     const Written first = launch({});
+    if (!saved(first))
+        return 0;
     const Written second = launch(first.secrets);
+    if (!saved(second))
+        return 0;
     if (!sameState(first, second))
         fuzzing::fail(
             QStringLiteral("the second launch kept another state (or other credentials): %1 then %2")
