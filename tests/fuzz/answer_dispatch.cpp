@@ -39,7 +39,8 @@ using app::Screens;
 
 // Nothing listens there: whatever the handlers send fails unseen, as the test never waits.
 const app::ServerAddresses NOWHERE{QStringLiteral("http://127.0.0.1:1/api/"),
-                                   QStringLiteral("http://127.0.0.1:1/")};
+                                   QStringLiteral("http://127.0.0.1:1/"),
+                                   QStringLiteral("http://127.0.0.1:1/tiles/{z}/{x}/{y}.png")};
 
 struct Request
 {
