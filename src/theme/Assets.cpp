@@ -138,7 +138,12 @@ QImage Assets::loadBackgroundBitmap()
 
 void Assets::setBackgroundBitmapData(const QImage& picture)
 {
-    state().background = platform::Texture::fromImage(picture);
+    // In place: whatever already shows the background shows the new picture too.
+    platform::Texture& background = state().background;
+    if (background.isNull())
+        background = platform::Texture::fromImage(picture);
+    else
+        background.upload(picture);
 }
 
 const platform::Texture& Assets::backgroundTexture()

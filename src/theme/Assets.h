@@ -221,7 +221,8 @@ public:
     // A new copy of the start-up splash picture.
     static QImage loadBackgroundBitmap();
 
-    // The theme's full-screen background. Setting a picture makes backgroundTexture show it.
+    // The theme's full-screen background. The first picture makes backgroundTexture; a later one
+    // goes into it in place, fitted to its size, so every holder of the texture shows it.
     static void setBackgroundBitmapData(const QImage& picture);
     static const platform::Texture& backgroundTexture();
 };

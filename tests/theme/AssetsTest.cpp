@@ -266,16 +266,26 @@ TEST(AssetsTest, SplashIsANewFullScreenPictureOnEveryRead)
     EXPECT_NE(Assets::loadBackgroundBitmap().pixel(0, 0), QColor(Qt::green).rgb());
 }
 
-TEST(AssetsTest, TheBackgroundTextureShowsTheLastPictureAtItsSize)
+TEST(AssetsTest, EveryHolderOfTheBackgroundShowsTheLastPictureInFull)
 {
-    EXPECT_TRUE(Assets::backgroundTexture().isNull());
+    // Whatever an earlier test left: the first picture of a run makes the texture.
     Assets::setBackgroundBitmapData(BuiltInAssets::background());
-    EXPECT_EQ(Assets::backgroundTexture().size(), QSizeF(720, 1280));
+    const Texture held = Assets::backgroundTexture();
+    ASSERT_FALSE(held.isNull());
+    const QSizeF size = held.size();
+    testkit::OffscreenStage stage;
+    Image* shown = stage.add(new Image(held.subTexture(QRectF(QPointF(), size / 2))));
+    shown->setSize(40, 40);
+    const int live = Texture::liveCount();
 
     Assets::setBackgroundBitmapData(picture(QSize(100, 50), 0xff00ff00));
-    const Texture& background = Assets::backgroundTexture();
-    EXPECT_EQ(background.size(), QSizeF(100, 50));
-    EXPECT_EQ(background.pixmap().toImage().pixel(50, 25), 0xff00ff00);
+    EXPECT_EQ(Assets::backgroundTexture(), held) << "the same texture";
+    EXPECT_EQ(held.size(), size) << "the picture is fitted to it";
+    const QImage pixels = held.pixmap().toImage();
+    EXPECT_EQ(pixels.pixel(0, 0), 0xff00ff00);
+    EXPECT_EQ(pixels.pixel(pixels.width() - 1, pixels.height() - 1), 0xff00ff00) << "in full";
+    EXPECT_EQ(stage.pixel(QPointF(20, 20)), QColor(0x00ff00)) << "a part shown before shows it too";
+    EXPECT_EQ(Texture::liveCount(), live) << "no second texture";
 }
 
 TEST(AssetsTest, TheThreeRobotoFacesAreCarried)
