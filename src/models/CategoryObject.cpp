@@ -19,4 +19,13 @@ CategoryObject::CategoryObject(const QJsonValue& source)
     preview = Loose::textOrEmpty(from["preview"]);
 }
 
+QVariantMap CategoryObject::toVariant() const
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("externalId"), externalId},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("preview"), preview},
+            {QStringLiteral("ELEMENT_TYPE"), ELEMENT_TYPE}};
+}
+
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <QVariantMap>
 
 namespace app {
 
@@ -13,6 +14,9 @@ struct CategoryObject
 
     CategoryObject() = default;
     explicit CategoryObject(const QJsonValue& source);
+
+    // The record as operation events carry it, with its ELEMENT_TYPE.
+    QVariantMap toVariant() const;
 
     QString id;
     QString externalId;

@@ -22,4 +22,15 @@ NewsObject::NewsObject(const QJsonValue& source)
     dateEnd = Loose::textOrEmpty(from["dateEnd"]);
 }
 
+QVariantMap NewsObject::toVariant() const
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("description"), description},
+            {QStringLiteral("preview"), preview},
+            {QStringLiteral("standard"), standard},
+            {QStringLiteral("dateStart"), dateStart},
+            {QStringLiteral("dateEnd"), dateEnd}};
+}
+
 } // namespace app

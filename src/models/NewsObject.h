@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <QVariantMap>
 
 namespace app {
 
@@ -10,6 +11,9 @@ struct NewsObject
 {
     NewsObject() = default;
     explicit NewsObject(const QJsonValue& source);
+
+    // The record as operation events carry it.
+    QVariantMap toVariant() const;
 
     QString id = QStringLiteral("");
     QString name = QStringLiteral("");

@@ -16,6 +16,7 @@
 #include "controls/screens/FavoriteScreen.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"
+#include "controls/screens/MainScreen.h"
 #include "controls/screens/MenuScreen.h"
 #include "controls/screens/OrderCourierScreen.h"
 #include "controls/screens/OrderSelfScreen.h"
@@ -65,7 +66,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::LANGUAGE, make<LanguageScreen>()},
         {Screens::LOAD, make<LoadScreen>()},
         {Screens::LOGIN, standIn(Screens::LOGIN)},
-        {Screens::MAIN, standIn(Screens::MAIN)},
+        {Screens::MAIN, make<MainScreen>()},
         {Screens::MENU, make<MenuScreen>()},
         {Screens::NEWS, standIn(Screens::NEWS)},
         {Screens::ORDER_COURIER, make<OrderCourierScreen>()},

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/events/ApiEvent.h"
+#include "platform/toolkit/Control.h"
+#include "platform/toolkit/ScreenProperties.h"
+
+namespace app {
+
+// A page of the main screen's tab navigator (not a stack screen). The main screen hands every
+// page the same tab-state object, keyed by the pages' ids, each time the page shows; a page
+// owns the entry under its own id. The page refreshes (commitData) when it gets the object and
+// whenever it comes into view again, sends its operation events without a screen id on its
+// owner, the navigator, where the main screen stamps its own, and hears the server answers the
+// main screen hands the page that shows.
+class MainTabPage : public platform::Control
+{
+    Q_OBJECT
+public:
+    explicit MainTabPage(const QString& id);
+
+    const QString& id() const { return mId; }
+
+    // Stores the tab-state object, then commits.
+    void setData(const platform::ScreenProperties& tabState);
+    const platform::ScreenProperties& tabState() const { return mTabState; }
+
+    virtual void commitData() {}
+    virtual void api_eventHandler(const common::ApiEvent& event) { Q_UNUSED(event); }
+
+    // The page is built, on the stage and visible: only then does a commit show anything.
+    bool isShowing() const;
+
+protected:
+    // The page's entry in the tab-state object: absent (or null), or a record.
+    bool hasEntry() const;
+    QVariantMap entry() const;
+    void setEntry(const QVariant& value);
+    void removeEntry();
+
+    // Sends the data as an operation event on the navigator, while the page shows there.
+    void sendOperation(const QVariantMap& data);
+
+    // Marks the page built at the end of its build step.
+    void setBuilt() { mBuilt = true; }
+    bool isBuilt() const { return mBuilt; }
+
+    void addedToStage() override;
+
+private:
+    QString mId;
+    platform::ScreenProperties mTabState;
+    bool mBuilt = false;
+};
+
+} // namespace app
