@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the demo server's dish pictures and property icons into fixtures/files/pictures/.
+"""Draws the demo server's dish pictures, property icons and home banners into
+fixtures/files/pictures/.
 
 Run from tools/demo-server. Plain PNGs written with the standard library: a dish is a plate
-on a table with its toppings, an icon a coloured sign on a transparent ground. Files below
-unsized/ are served without a size announcement, those below slow/ slowly (FileShelf).
+on a table with its toppings, an icon a coloured sign on a transparent ground, a banner a
+gradient with a gift or a target on its right. Files below unsized/ are served without a size
+announcement, those below slow/ slowly (FileShelf).
 """
 import math
 import struct
@@ -67,6 +69,25 @@ def leaf(u, v):
     return (u + v) ** 2 / 1.4 + (u - v) ** 2 / 0.25 < 1
 
 
+def banner(width, height, top, bottom, emblem, accent, ribbon=(250, 220, 90)):
+    cx, cy = width * 0.72, height * 0.5
+    radius = min(width, height) * 0.32
+
+    def pixel(x, y):
+        if emblem == "gift" and abs(x - cx) < radius and abs(y - cy) < radius * 0.8:
+            if abs(x - cx) < radius * 0.12 or abs(y - cy) < radius * 0.12:
+                return bytes(ribbon) + b"\xff"
+            return bytes(accent) + b"\xff"
+        if emblem == "target":
+            d = math.hypot(x - cx, y - cy)
+            if d < radius * 1.2 and int(d / (radius * 0.25)) % 2 == 0:
+                return bytes(accent) + b"\xff"
+        t = y / height
+        return bytes(int(a + (b - a) * t) for a, b in zip(top, bottom)) + b"\xff"
+
+    return png(width, height, pixel)
+
+
 def write(name, data):
     with open(OUT + name, "wb") as f:
         f.write(data)
@@ -86,6 +107,18 @@ def main():
     write("cards/calzone-small.png", dish(200, 150, **calzone))
     write("cards/spicy.png", icon(48, (210, 40, 30), chili))
     write("cards/veggie.png", icon(48, (60, 150, 60), leaf))
+
+    write("home/first-present.png", banner(600, 300, (240, 130, 110), (190, 100, 80), "gift", (70, 210, 190)))
+    write("home/share.png", banner(600, 300, (110, 135, 240), (85, 90, 180), "target", (215, 150, 250)))
+    write("home/auth.png", banner(640, 240, (120, 200, 160), (60, 140, 120), "target", (250, 240, 200)))
+    write("home/loyalty.png", banner(656, 260, (250, 200, 120), (220, 140, 70), "target", (255, 235, 180)))
+    sections = [margherita, pepperoni, focaccia, calzone,
+                dict(table=(100, 140, 170), crust=(240, 240, 240), sauce=(120, 200, 230), topping=(250, 250, 250))]
+    for number, looks in enumerate(sections, start=1):
+        write("home/section-%d.png" % number, dish(240, 240, **looks))
+    presents = [(200, 90, 90), (230, 190, 60), (120, 80, 60), (220, 110, 50), (90, 120, 200), (60, 160, 110)]
+    for number, accent in enumerate(presents, start=1):
+        write("home/present-%d.png" % number, banner(200, 200, (245, 245, 240), (220, 220, 215), "gift", accent))
 
 
 if __name__ == "__main__":

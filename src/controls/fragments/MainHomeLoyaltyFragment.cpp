@@ -121,11 +121,20 @@ void MainHomeLoyaltyFragment::draw()
     const qreal cardHeight = mPicture->height() + 2 * GAP;
     mCard->place(QRectF(0, cardTop, width(), cardHeight));
 
+    // The texts first: their new sizes make the row lay out again.
+    mCaption->validate();
+    mBalance->validate();
     mBalanceRow->validate();
+    // A long balance in the theme's large font is made smaller rather than cut by the card.
+    const qreal room = mPicture->width() - 2 * GAP;
+    const qreal scale = mBalanceRow->width() > room ? room / mBalanceRow->width() : 1;
+    mBalanceRow->setScaleX(scale);
+    mBalanceRow->setScaleY(scale);
+    const QSizeF row = mBalanceRow->size() * scale;
     const qreal rowMiddle = cardTop + cardHeight / 2 - ROW_ABOVE_MIDDLE;
-    mBalanceRow->setPos((width() - mBalanceRow->width()) / 2, rowMiddle - mBalanceRow->height() / 2);
+    mBalanceRow->setPos((width() - row.width()) / 2, rowMiddle - row.height() / 2);
     mButton->validate();
-    mButton->setPos((width() - mButton->width()) / 2, mBalanceRow->y() + mBalanceRow->height() + BUTTON_GAP);
+    mButton->setPos((width() - mButton->width()) / 2, mBalanceRow->y() + row.height() + BUTTON_GAP);
     saveMeasurements(width(), cardTop + cardHeight);
 }
 

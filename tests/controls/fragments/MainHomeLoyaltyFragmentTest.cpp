@@ -26,11 +26,15 @@ TEST_F(MainHomeLoyaltyFragmentTest, TheLoyaltyCardShowsTheBalanceAndSendsItsData
     EXPECT_EQ(card->balance()->text(), "0") << "no balance";
     EXPECT_EQ(card->title()->text(), "My points");
     EXPECT_EQ(card->button()->label(), "MORE");
-    EXPECT_EQ(card->picture()->sourceUrl(), QUrl(server.baseUrl() + "/files/pictures/home-loyalty.png"));
+    EXPECT_EQ(card->picture()->sourceUrl(), QUrl(server.baseUrl() + "/files/pictures/home/loyalty.png"));
     EXPECT_GE(card->picture()->height(), MainHomeLoyaltyFragment::MIN_PICTURE_HEIGHT);
 
     card->setLoyalties(1250);
     EXPECT_EQ(card->balance()->text(), "1250");
+    kit->stage.validate();
+    const QRectF balance = card->balance()->mapRectToItem(card, card->balance()->boundingRect());
+    EXPECT_GE(balance.left(), 8);
+    EXPECT_LE(balance.right(), card->width() - 8) << "the row fits the card";
     testkit::tap(card->button());
     ASSERT_EQ(kit->events.size(), 1);
     QVariantMap sent = data;

@@ -86,6 +86,18 @@ protected:
         testkit::tap(section);
     }
 
+    // Every picture of the home page that can come has come.
+    static bool waitForPictures(MainScreen* screen)
+    {
+        const QList<app::CachedPicture*> pictures = below<app::CachedPicture>(screen->homePage());
+        return testkit::waitUntil([&pictures] {
+            return std::all_of(pictures.begin(), pictures.end(), [](app::CachedPicture* picture) {
+                return picture->hasPicture() || picture->model().source.isEmpty() ||
+                       picture->model().source.endsWith("home/missing.png");
+            });
+        });
+    }
+
     static QString price(MainScreen* screen)
     {
         for (platform::Label* label : below<platform::Label>(screen))
@@ -104,12 +116,16 @@ TEST_F(MainScreenTest, FourTabsWithLoyaltyAndLoginElseThree)
     EXPECT_EQ(labels(four), (QStringList{"Home", "About us", "News", "Rewards"}));
     EXPECT_EQ(four->navigator()->pageIds(), (QStringList{Screens::MAIN_HOME, Screens::MAIN_ABOUT,
                                                          Screens::MAIN_NEWS, Screens::MAIN_LOYALTY}));
+    ASSERT_TRUE(waitForPictures(four));
+    kit->stage.validate();
     kit->stage.savePng("main-screen-signed-out");
     leave(four);
 
     MainScreen* three = show("home-c");
     EXPECT_EQ(three->tabCount(), 3);
     EXPECT_EQ(labels(three), (QStringList{"Home", "About us", "News"}));
+    ASSERT_TRUE(waitForPictures(three));
+    kit->stage.validate();
     kit->stage.savePng("main-screen-three-tabs");
 }
 
@@ -329,13 +345,9 @@ TEST_F(MainScreenTest, LeavingFreesEveryTextureThePicturesMade)
     const int before = platform::Texture::liveCount();
     signIn(1000, "0000-00-00 00:00:00");
     MainScreen* screen = show();
-    const QList<app::CachedPicture*> pictures = below<app::CachedPicture>(screen->homePage());
-    ASSERT_TRUE(testkit::waitUntil([&pictures] {
-        return std::all_of(pictures.begin(), pictures.end(), [](app::CachedPicture* picture) {
-            return picture->hasPicture() || picture->model().source.isEmpty() ||
-                   picture->model().source.endsWith("home-missing.png");
-        });
-    }));
+    ASSERT_TRUE(waitForPictures(screen));
+    clock.advance(0.5);
+    kit->stage.savePng("main-screen-signed-in");
     ASSERT_GT(platform::Texture::liveCount(), before + 8) << "banners, tiles and presents show pictures";
     leave(screen);
     // The loyalty card's picture belongs to the shared texture cache.

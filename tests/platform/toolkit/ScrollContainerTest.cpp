@@ -1,6 +1,7 @@
 #include "platform/toolkit/ScrollContainer.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/TapRecognizer.h"
+#include "platform/engine/Tween.h"
 #include "platform/toolkit/layouts/HorizontalLayout.h"
 #include "platform/toolkit/layouts/VerticalLayout.h"
 
@@ -138,6 +139,38 @@ TEST(ScrollContainer, ScrollsToAPositionOverTime)
     EXPECT_LT(rows.list->verticalScrollPosition(), 600);
     clock.advance(0.25);
     EXPECT_EQ(rows.list->verticalScrollPosition(), 600);
+}
+
+TEST(ScrollContainer, AnAnimatedScrollStopsAtTheEndOfTheContent)
+{
+    OffscreenStage screen;
+    testkit::HandClock clock;
+    RowList rows(screen);
+    rows.list->scrollToPosition(0, 5000, 0.1);
+    clock.advance(0.05);
+    EXPECT_LT(rows.list->verticalScrollPosition(), 900);
+    clock.advance(0.06);
+    EXPECT_EQ(rows.list->verticalScrollPosition(), 900);
+    rows.list->scrollToPosition(0, -50, 0.1);
+    clock.advance(0.11);
+    EXPECT_EQ(rows.list->verticalScrollPosition(), 0);
+}
+
+TEST(ScrollContainer, ARowUnderAScaleTweenTakesItsScaledRoomInEveryFrame)
+{
+    OffscreenStage screen;
+    testkit::HandClock clock;
+    RowList rows(screen);
+    DisplayObject* shrinking = rows.list->childAt(1);
+    DisplayObject* next = rows.list->childAt(2);
+    Tween::to(shrinking, 0.3, {{"scaleY", 0.1}});
+    for (int frame = 0; frame < 18; ++frame) {
+        clock.advanceFrames(1);
+        rows.list->validate();
+        EXPECT_DOUBLE_EQ(next->y(), 60 + 60 * shrinking->scaleY()) << "frame " << frame;
+    }
+    EXPECT_DOUBLE_EQ(shrinking->scaleY(), 0.1);
+    EXPECT_EQ(rows.list->maxVerticalScrollPosition(), 1200 - 54 - 300) << "the content closes up";
 }
 
 TEST(ScrollContainer, WithoutElasticEdgesStopsAtTheStart)
