@@ -6,6 +6,7 @@
 #include "controls/screens/MainHomeScreen.h"
 #include "controls/screens/MainScreen.h"
 #include "controls/screens/MenuScreen.h"
+#include "platform/toolkit/ImageLoader.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ScrollContainer.h"
@@ -16,6 +17,7 @@
 #include "values/Screens.h"
 
 #include <QJsonArray>
+#include <QNetworkAccessManager>
 
 using app::MainScreen;
 using app::Screens;
@@ -25,12 +27,28 @@ namespace {
 class HomeTest : public DispatchFixture
 {
 protected:
+    void SetUp() override
+    {
+        DispatchFixture::SetUp();
+        // The pictures' loads of this test alone: whatever is still in flight goes with it.
+        platform::ImageLoader::setNetworkAccessManager(&mNetwork);
+    }
+
+    void TearDown() override
+    {
+        DispatchFixture::TearDown();
+        platform::ImageLoader::setNetworkAccessManager(nullptr);
+    }
+
     MainScreen* startAt(const QString& edition)
     {
         start(edition);
         EXPECT_TRUE(waitForScreen(Screens::MAIN));
         return activeScreen<MainScreen>();
     }
+
+private:
+    QNetworkAccessManager mNetwork;
 };
 
 } // namespace
@@ -87,5 +105,11 @@ TEST_F(HomeTest, ABalanceAnswerShowsOnTheLoyaltyCardAtOnce)
                   demo::Answer::reply("loc_200", QJsonObject{{"items", QJsonArray()}, {"balance", 1250}}));
     app::ApiRequests::getTransactions();
     EXPECT_TRUE(testkit::waitUntil([card] { return card->balance()->text() == "1250"; }));
-    stage.savePng("home-signed-in");
+
+    server.script("ProfileController", "GetProfile",
+                  demo::Answer::reply("prc200", QJsonObject{{"item", QJsonObject{{"id", "client-4567"},
+                                                                                 {"phone", "9001234567"},
+                                                                                 {"loyalties", 300}}}}));
+    app::ApiRequests::getProfile();
+    EXPECT_TRUE(testkit::waitUntil([card] { return card->balance()->text() == "300"; }));
 }

@@ -78,8 +78,9 @@ void ShellFixture::stop()
             layer->removePopUp(popUp, true);
     main->dispose();
     main = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     testkit::forgetTheRun();
+    // The screens, and the picture loader that the run's end let go, with what it had in flight.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool ShellFixture::waitForScreen(const QString& id, int milliseconds)

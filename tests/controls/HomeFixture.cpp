@@ -1,20 +1,24 @@
 #include "HomeFixture.h"
 
 #include "common/utils/managers/CacheManager.h"
-
 #include "controls/screens/MainScreen.h"
 #include "data/User.h"
 #include "models/ClientModel.h"
 #include "platform/engine/Image.h"
+#include "platform/toolkit/ImageLoader.h"
 #include "support/GuestState.h"
 #include "support/HomeMenu.h"
 #include "theme/Assets.h"
 #include "theme/BuiltInAssets.h"
+
 #include <QCoreApplication>
 
 void HomeFixture::SetUp()
 {
     DemoServerFixture::SetUp();
+    // The pictures' loads of this test alone: whatever is still in flight goes with it.
+    mNetwork = std::make_unique<QNetworkAccessManager>();
+    platform::ImageLoader::setNetworkAccessManager(mNetwork.get());
     testkit::forgetGuestState();
     common::CacheManager::clear();
     kit = std::make_unique<ShellScreenKit>();
@@ -27,6 +31,7 @@ void HomeFixture::SetUp()
 void HomeFixture::TearDown()
 {
     kit.reset();
+    mNetwork.reset();
     common::CacheManager::clear();
     // An abandoned picture load goes with the posted deletions.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

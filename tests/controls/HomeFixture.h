@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QNetworkAccessManager>
 #include <QString>
 
 #include <functional>
@@ -43,4 +44,7 @@ protected:
     platform::ScreenProperties leave(app::MainScreen* screen);
 
     std::unique_ptr<ShellScreenKit> kit;
+
+private:
+    std::unique_ptr<QNetworkAccessManager> mNetwork;
 };

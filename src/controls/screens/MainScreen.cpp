@@ -24,6 +24,10 @@ using platform::Event;
 
 namespace {
 const QString CURRENT_PAGE_INDEX = QStringLiteral("currentPageIndex");
+const QString TAB_HOME = QStringLiteral("SCREEN_MAIN_TAB_TITLE_HOME");
+const QString TAB_ABOUT = QStringLiteral("SCREEN_MAIN_TAB_TITLE_ABOUT");
+const QString TAB_NEWS = QStringLiteral("SCREEN_MAIN_TAB_TITLE_NEWS");
+const QString TAB_LOYALTY = QStringLiteral("SCREEN_MAIN_TAB_TITLE_LOYALTY");
 } // namespace
 
 MainScreen::MainScreen()
@@ -51,15 +55,14 @@ void MainScreen::initialize()
     mNavigator->setLayoutData(AnchorLayoutDataBuilder(AppTheme::HEIGHT_TABBAR, 0, 0, 0).build());
     QVariantList tabs;
     mHome = new MainHomeScreen;
-    addTab(mHome, QStringLiteral("SCREEN_MAIN_TAB_TITLE_HOME"), tabs);
-    addTab(new MainTabStandIn(Screens::MAIN_ABOUT, QStringLiteral("SCREEN_MAIN_TAB_TITLE_ABOUT")),
-           QStringLiteral("SCREEN_MAIN_TAB_TITLE_ABOUT"), tabs);
-    addTab(new MainTabStandIn(Screens::MAIN_NEWS, QStringLiteral("SCREEN_MAIN_TAB_TITLE_NEWS")),
-           QStringLiteral("SCREEN_MAIN_TAB_TITLE_NEWS"), tabs);
+    addTab(mHome, TAB_HOME, tabs);
+    addTab(new MainTabStandIn(Screens::MAIN_ABOUT, TAB_ABOUT), TAB_ABOUT, tabs);
+    addTab(new MainTabStandIn(Screens::MAIN_NEWS, TAB_NEWS), TAB_NEWS, tabs);
     if (Place::isEnabledLoyalties() && Place::isEnabledAuth())
-        addTab(new MainTabStandIn(Screens::MAIN_LOYALTY, QStringLiteral("SCREEN_MAIN_TAB_TITLE_LOYALTY")),
-               QStringLiteral("SCREEN_MAIN_TAB_TITLE_LOYALTY"), tabs);
+        addTab(new MainTabStandIn(Screens::MAIN_LOYALTY, TAB_LOYALTY), TAB_LOYALTY, tabs);
     mTabCount = int(tabs.size());
+    if (mCurrentIndex >= mTabCount)
+        mCurrentIndex = HOME;
     mNavigator->addEventListener(platform::TabNavigator::DRAG_START, this,
                                  [this](Event&) { listenToTabBar(false); });
     mNavigator->addEventListener(platform::TabNavigator::DRAG_OFFSET, this,
@@ -102,7 +105,8 @@ MainTabPage* MainScreen::activePage() const
 
 void MainScreen::setCurrentPageIndex(int index)
 {
-    if (index < 0 || index >= mTabCount)
+    // The tabs are counted at the build; an index given before is checked there.
+    if (index < 0 || (_isBuilt && index >= mTabCount))
         return;
     mCurrentIndex = index;
     if (_isBuilt)

@@ -14,6 +14,7 @@
 #include "data/User.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Texture.h"
+#include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ScrollContainer.h"
@@ -76,14 +77,15 @@ protected:
         clock.advance(0.5);
     }
 
-    // Taps a section of the home column, scrolled into view first.
-    void tapSection(MainScreen* screen, platform::DisplayObject* section)
+    // Taps something on the home column, scrolled to the top of the view first.
+    void tapSection(MainScreen* screen, platform::DisplayObject* object)
     {
         platform::ScrollContainer* column = screen->homePage()->column();
         column->validate();
-        column->setVerticalScrollPosition(section->y());
+        column->setVerticalScrollPosition(column->verticalScrollPosition() +
+                                          object->mapToItem(column, QPointF()).y());
         kit->stage.validate();
-        testkit::tap(section);
+        testkit::tap(object);
     }
 
     // Every picture of the home page that can come has come.
@@ -234,33 +236,42 @@ TEST_F(MainScreenTest, TheTabComesBackOnceAndLaterCommitsKeepTheGuestsTab)
     }
 }
 
-TEST_F(MainScreenTest, ShareFromTheHomePageOpensTheLoyaltyTabOrStays)
+TEST_F(MainScreenTest, ShareAndBonusFromTheHomePageOpenTheLoyaltyTabOrStay)
 {
     signIn(500);
-    MainScreen* screen = show("home-a");
-    tapSection(screen, screen->homePage()->shareSection());
-    EXPECT_TRUE(kit->events.isEmpty()) << "consumed";
-    EXPECT_EQ(screen->currentPageIndex(), MainScreen::LOYALTY);
-    EXPECT_EQ(shownPage(screen), Screens::MAIN_LOYALTY.toStdString());
-    EXPECT_NEAR(underlineX(screen), 270, 1e-9) << "at once";
-    clock.advance(0.5);
-    EXPECT_NEAR(underlineX(screen), 270, 1e-9);
-    // The loyalty page's restore step took the entry that was made for it.
-    EXPECT_TRUE(screen->restoredProperties()->contains(Screens::MAIN_LOYALTY));
+    // The share banner, or the loyalty card's button.
+    const std::function<platform::DisplayObject*(MainHomeScreen*)> senders[] = {
+        [](MainHomeScreen* home) -> platform::DisplayObject* { return home->shareSection(); },
+        [](MainHomeScreen* home) -> platform::DisplayObject* { return home->loyaltySection()->button(); }};
+    for (const auto& sender : senders) {
+        MainScreen* screen = show("home-a");
+        tapSection(screen, sender(screen->homePage()));
+        EXPECT_TRUE(kit->events.isEmpty()) << "consumed";
+        EXPECT_EQ(screen->currentPageIndex(), MainScreen::LOYALTY);
+        EXPECT_EQ(shownPage(screen), Screens::MAIN_LOYALTY.toStdString());
+        EXPECT_NEAR(underlineX(screen), 270, 1e-9) << "at once";
+        clock.advance(0.5);
+        EXPECT_NEAR(underlineX(screen), 270, 1e-9);
+        // The loyalty page's restore step took the entry that was made for it.
+        EXPECT_TRUE(screen->restoredProperties()->contains(Screens::MAIN_LOYALTY));
+        leave(screen);
+
+        screen = show("home-c");
+        tapSection(screen, sender(screen->homePage()));
+        EXPECT_TRUE(kit->events.isEmpty()) << "nothing sent with three tabs";
+        EXPECT_EQ(screen->currentPageIndex(), MainScreen::HOME);
+        EXPECT_EQ(underlineX(screen), 0);
+        leave(screen);
+    }
 
     // From the loyalty page itself the event goes on.
+    MainScreen* screen = show("home-a");
+    screen->setCurrentPageIndex(MainScreen::LOYALTY);
     screen->navigator()->dispatchEventWith(common::CustomEvent::EVENT, false,
                                            QVariantMap{{"operation", "SHARE"}, {"socialNetwork", "vk"}});
     ASSERT_EQ(kit->events.size(), 1);
     EXPECT_EQ(kit->events.last(),
               (QVariantMap{{"screen", "mainScreen"}, {"operation", "SHARE"}, {"socialNetwork", "vk"}}));
-    leave(screen);
-
-    screen = show("home-c");
-    tapSection(screen, screen->homePage()->shareSection());
-    EXPECT_EQ(kit->events.size(), 1) << "nothing sent with three tabs";
-    EXPECT_EQ(screen->currentPageIndex(), MainScreen::HOME);
-    EXPECT_EQ(underlineX(screen), 0);
 }
 
 TEST_F(MainScreenTest, PageEventsGoOnUnderTheScreensId)
