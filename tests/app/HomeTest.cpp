@@ -61,6 +61,7 @@ TEST_F(HomeTest, TheMenuGridOpensALevelAndBackReturnsToTheSamePlace)
     app::MainHomeScreen* page = home->homePage();
     platform::List* grid = page->menuSection()->grid();
     ASSERT_TRUE(testkit::waitUntil([grid] { return grid->activeRendererCount() == 5; }));
+    stage.savePng("home-signed-out");
     // The guest scrolls the grid's second row into view.
     page->column()->validate();
     const qreal place = page->menuSection()->y() + 150;
@@ -88,6 +89,8 @@ TEST_F(HomeTest, AnAccountWithoutTheLoyaltyProgrammeHasThreeTabs)
     MainScreen* home = startAt("test.homeC");
     ASSERT_TRUE(home);
     EXPECT_EQ(home->tabCount(), 3);
+    stage.validate();
+    stage.savePng("home-three-tabs");
 }
 
 TEST_F(HomeTest, ABalanceAnswerShowsOnTheLoyaltyCardAtOnce)

@@ -23,6 +23,8 @@
 #include "values/Operations.h"
 #include "values/Screens.h"
 
+#include <QSet>
+
 namespace app {
 
 using common::AnchorLayoutDataBuilder;
@@ -43,6 +45,24 @@ bool alive(const QObject* object)
 } // namespace
 
 BaseScreen::BaseScreen() = default;
+
+BaseScreen::~BaseScreen()
+{
+    // The header takes the app bar's items when it is made, at the first drawing; a screen that
+    // goes before that still holds them.
+    if (mHeader)
+        return;
+    QSet<platform::DisplayObject*> items;
+    for (const auto* list : {&mLeftItems, &mRightItems, &mCenterItems})
+        items.unite(QSet<platform::DisplayObject*>(list->begin(), list->end()));
+    for (platform::DisplayObject* made :
+         std::initializer_list<platform::DisplayObject*>{mBackButton, mMenuButton, mClearButton, mCartGroup})
+        if (made)
+            items.insert(made);
+    for (platform::DisplayObject* item : std::as_const(items))
+        if (!item->parentObject())
+            delete item;
+}
 
 void BaseScreen::initialize()
 {

@@ -34,6 +34,7 @@ class BaseScreen : public platform::PanelScreen, public platform::RestorableScre
     Q_OBJECT
 public:
     BaseScreen();
+    ~BaseScreen() override;
 
     // Builds the app bar from the operations, in their order; other entries are skipped.
     void enableAppbarButtons(const QStringList& value);

@@ -87,6 +87,19 @@ TEST_F(BaseScreenTest, BuildsTheBarFromItsOperationsAndLeavesTheTitleRoom)
     screen->setPrice("100");
 }
 
+TEST_F(BaseScreenTest, AScreenGoneBeforeItsFirstDrawingTakesItsBarAlong)
+{
+    // The test build's leak and address checks tell: nothing is left behind, nothing freed twice.
+    for (bool drawn : {false, true}) {
+        auto* screen = kit.stage.add(new AppBarScreen({"BACK", "menu", "CART"}));
+        screen->showLogo();
+        if (drawn)
+            kit.stage.validate();
+        EXPECT_EQ(screen->appBar() != nullptr, drawn) << "the header comes with the first drawing";
+        delete screen;
+    }
+}
+
 TEST_F(BaseScreenTest, TheBadgeCountsProductsAndPresentsAndPlaysTheCart)
 {
     app::Place::setOwnerInfo(app::OwnerInfoModel(QJsonObject{{"id", "1"}, {"jsonVersion", 2}}));
