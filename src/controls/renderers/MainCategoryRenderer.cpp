@@ -8,15 +8,9 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/TapRecognizer.h"
 #include "platform/toolkit/Label.h"
-#include "theme/AppTheme.h"
 #include "theme/Assets.h"
-#include "values/Constants.h"
 
 namespace app {
-
-namespace {
-constexpr qreal INSET = 8;
-} // namespace
 
 MainCategoryRenderer::MainCategoryRenderer(qreal side)
     : mSide(side), mPicture(new CachedPicture(CachedPicture::PlaceholderFit::Width)),
@@ -26,12 +20,8 @@ MainCategoryRenderer::MainCategoryRenderer(qreal side)
     mPicture->setSize(side, side);
     addChild(mPicture);
     addChild(mBand);
-    mName->setStyleName(AppTheme::STYLE_LABEL_TITLE);
-    const QString type = Place::sectionType();
-    mName->setWordWrap(type == Constants::SECTION_TYPE_IMAGE_TEXT2);
-    mBand->setVisible(type != Constants::SECTION_TYPE_IMAGE);
-    mName->setVisible(type != Constants::SECTION_TYPE_IMAGE);
     addChild(mName);
+    MenuCategoryRenderer::styleNameBand(mName, mBand);
     new platform::TapRecognizer(this);
 }
 
@@ -43,17 +33,7 @@ void MainCategoryRenderer::commitData()
     mPicture->setModel(Place::getImageData(section.preview));
 
     mName->setText(common::LocaleManager::getTranslate(section.name));
-    mName->setWidth(mSide - 2 * INSET);
-    mName->resetHeight();
-    mName->validate();
-    qreal band = mName->height() + 2 * INSET;
-    if (mName->wordWrap() && band > MenuCategoryRenderer::WRAPPED_BAND_MAX_HEIGHT) {
-        band = MenuCategoryRenderer::WRAPPED_BAND_MAX_HEIGHT;
-        mName->setHeight(band - 2 * INSET);
-    }
-    mBand->setPos(0, mSide - band);
-    mBand->setSize(mSide, band);
-    mName->setPos(INSET, mBand->y() + INSET);
+    MenuCategoryRenderer::placeNameBand(mName, mBand, 0, mSide, mSide);
 }
 
 } // namespace app

@@ -29,12 +29,8 @@ MenuCategoryRenderer::MenuCategoryRenderer()
     mPicture->setScaleMode(MenuPicture::ScaleMode::Cover);
     addChild(mPicture);
     addChild(mBand);
-    mName->setStyleName(AppTheme::STYLE_LABEL_TITLE);
-    const QString type = Place::sectionType();
-    mName->setWordWrap(type == Constants::SECTION_TYPE_IMAGE_TEXT2);
-    mBand->setVisible(type != Constants::SECTION_TYPE_IMAGE);
-    mName->setVisible(type != Constants::SECTION_TYPE_IMAGE);
     addChild(mName);
+    styleNameBand(mName, mBand);
     new platform::TapRecognizer(this);
 }
 
@@ -58,18 +54,32 @@ void MenuCategoryRenderer::commitData()
     mPicture->setPicture(item.preview);
 
     mName->setText(item.name);
-    const qreal inner = side - 4 * INSET;
-    mName->setWidth(inner);
-    mName->resetHeight();
-    mName->validate();
-    qreal band = mName->height() + 2 * INSET;
-    if (mName->wordWrap() && band > WRAPPED_BAND_MAX_HEIGHT) {
-        band = WRAPPED_BAND_MAX_HEIGHT;
-        mName->setHeight(band - 2 * INSET);
+    placeNameBand(mName, mBand, INSET, side - INSET, side - 2 * INSET);
+}
+
+void MenuCategoryRenderer::styleNameBand(platform::Label* name, platform::DisplayObject* band)
+{
+    name->setStyleName(AppTheme::STYLE_LABEL_TITLE);
+    const QString type = Place::sectionType();
+    name->setWordWrap(type == Constants::SECTION_TYPE_IMAGE_TEXT2);
+    band->setVisible(type != Constants::SECTION_TYPE_IMAGE);
+    name->setVisible(type != Constants::SECTION_TYPE_IMAGE);
+}
+
+void MenuCategoryRenderer::placeNameBand(platform::Label* name, platform::DisplayObject* band, qreal x,
+                                         qreal bottom, qreal width)
+{
+    name->setWidth(width - 2 * INSET);
+    name->resetHeight();
+    name->validate();
+    qreal height = name->height() + 2 * INSET;
+    if (name->wordWrap() && height > WRAPPED_BAND_MAX_HEIGHT) {
+        height = WRAPPED_BAND_MAX_HEIGHT;
+        name->setHeight(height - 2 * INSET);
     }
-    mBand->setPos(INSET, side - INSET - band);
-    mBand->setSize(side - 2 * INSET, band);
-    mName->setPos(2 * INSET, mBand->y() + INSET);
+    band->setPos(x, bottom - height);
+    band->setSize(width, height);
+    name->setPos(x + INSET, band->y() + INSET);
 }
 
 } // namespace app

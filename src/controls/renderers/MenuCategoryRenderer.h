@@ -4,6 +4,7 @@
 #include "platform/toolkit/LayoutGroupListItemRenderer.h"
 
 namespace platform {
+class DisplayObject;
 class Image;
 class Label;
 } // namespace platform
@@ -24,6 +25,14 @@ public:
     static constexpr qreal WRAPPED_BAND_MAX_HEIGHT = 68;
 
     MenuCategoryRenderer();
+
+    // A section tile's name as the account's section type says: hidden with its band for
+    // "image", wrapped for "image_text2", one line otherwise.
+    static void styleNameBand(platform::Label* name, platform::DisplayObject* band);
+    // The name on its band across the width, the band's bottom at the given y; a wrapped name's
+    // band is at most WRAPPED_BAND_MAX_HEIGHT high.
+    static void placeNameBand(platform::Label* name, platform::DisplayObject* band, qreal x, qreal bottom,
+                              qreal width);
 
     MenuPicture* picture() const { return mPicture; }
     platform::Label* nameLabel() const { return mName; }
