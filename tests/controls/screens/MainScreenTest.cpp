@@ -131,6 +131,29 @@ TEST_F(MainScreenTest, FourTabsWithLoyaltyAndLoginElseThree)
     kit->stage.savePng("main-screen-three-tabs");
 }
 
+TEST_F(MainScreenTest, AnIndexGivenBeforeTheBuildIsKeptWhenItsTabExists)
+{
+    struct Row
+    {
+        const char* folder;
+        int given;
+        int tab;
+    };
+    for (const Row& row : {Row{"home-a", MainScreen::LOYALTY, MainScreen::LOYALTY},
+                           Row{"home-c", MainScreen::LOYALTY, MainScreen::HOME},
+                           Row{"home-c", MainScreen::NEWS, MainScreen::NEWS}}) {
+        loadMenu(row.folder);
+        auto* screen = new MainScreen;
+        screen->setCurrentPageIndex(row.given);
+        screen->setSize(kit->stage.stage().width(), kit->stage.stage().height());
+        kit->show(screen);
+        clock.advance(0.1);
+        EXPECT_EQ(screen->currentPageIndex(), row.tab) << row.folder << " " << row.given;
+        EXPECT_EQ(shownPage(screen), screen->navigator()->pageIds().at(row.tab).toStdString()) << row.folder;
+        leave(screen);
+    }
+}
+
 TEST_F(MainScreenTest, TheUnderlineFollowsTapsAndSwipes)
 {
     struct Row
