@@ -28,10 +28,14 @@ function(ovl_refresh_automoc target sources)
     file(WRITE ${list_file} "${sources}")
 endfunction()
 
-# ovl_add_layer(<target> DIRS <dir>... LIBS <lib>...)
+# ovl_add_layer(<target> DIRS <dir>... [EXCLUDE <regex>] LIBS <lib>...): EXCLUDE leaves out the
+# sources whose path matches, for a part that is built on its own.
 function(ovl_add_layer target)
-    cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;LIBS" ${ARGN})
     ovl_glob_sources(sources ${ARG_DIRS})
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+    endif()
     set(compiled ${sources})
     list(FILTER compiled INCLUDE REGEX "\\.(cpp|qrc)$")
     if(NOT compiled)

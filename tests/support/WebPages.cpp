@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QPointer>
+#include <QWebEnginePage>
 
 #include <memory>
 

@@ -1,34 +1,28 @@
 #include "platform/web/WebView.h"
 
 #include "platform/engine/Stage.h"
+#include "platform/web/WebModule.h"
+#include "platform/web/WebModuleLoader.h"
 
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace platform {
 
-namespace {
-
-// A load that the page itself gave up for another (a new address, a refused redirect).
-constexpr int ABORTED = -3;
-
-} // namespace
-
-WebView::WebView() : mProfile(new QWebEngineProfile), mPage(new WebPage(mProfile))
+WebView::WebView()
 {
     setFlag(ItemHasNoContents, false);
-    // No download is ever accepted, so the engine cancels each one.
-    connect(mPage, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-            emit loaded();
-        else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != ABORTED)
-            emit loadFailed();
-    });
+    if (WebModule* module = WebModuleLoader::module())
+        mContent.reset(module->createContent());
+    if (mContent)
+        mContent->setLoadListener([this](bool loaded) {
+            if (loaded)
+                emit this->loaded();
+            else
+                emit loadFailed();
+        });
 }
 
 WebView::~WebView()
@@ -44,34 +38,29 @@ void WebView::dispose()
 
 void WebView::release()
 {
-    // The page must go before its profile.
-    delete mView.data();
-    delete mPage;
-    mPage = nullptr;
-    delete mProfile;
-    mProfile = nullptr;
+    mContent.reset();
 }
 
 bool WebView::load(const QUrl& address)
 {
-    return mPage && mPage->open(address);
+    return mContent && mContent->open(address);
 }
 
 void WebView::loadHtml(const QString& html)
 {
-    if (mPage)
-        mPage->showHtml(html);
+    if (mContent)
+        mContent->showHtml(html);
 }
 
 QUrl WebView::url() const
 {
-    return mPage ? mPage->url() : QUrl();
+    return mContent ? mContent->url() : QUrl();
 }
 
-void WebView::setAddressListener(WebPage::AddressListener listener)
+void WebView::setAddressListener(WebContent::AddressListener listener)
 {
-    if (mPage)
-        mPage->setAddressListener(std::move(listener));
+    if (mContent)
+        mContent->setAddressListener(std::move(listener));
 }
 
 void WebView::setLive(bool live)
@@ -118,15 +107,10 @@ void WebView::removedFromStage()
 
 void WebView::ensureView()
 {
-    if (mView || !mPage)
+    if (mView || !mContent)
         return;
-    auto* window = qobject_cast<QGraphicsView*>(mWindow.data());
-    if (!window)
-        return;
-    mView = new QWebEngineView(window->viewport());
-    mView->setContextMenuPolicy(Qt::NoContextMenu);
-    mView->setPage(mPage);
-    mView->hide();
+    if (auto* window = qobject_cast<QGraphicsView*>(mWindow.data()))
+        mView = mContent->createView(window->viewport());
 }
 
 void WebView::place()
@@ -141,7 +125,7 @@ void WebView::place()
     const QRectF box = mapRectToScene(QRectF(0, 0, width(), height()));
     const QRect area = window->viewportTransform().mapRect(box).toRect();
     mView->setGeometry(area);
-    mPage->setZoomFactor(area.width() / width());
+    mContent->setZoomFactor(area.width() / width());
     mView->show();
     mView->raise();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "platform/engine/DisplayObject.h"
-#include "platform/web/WebPage.h"
+#include "platform/web/WebContent.h"
 
 #include <QPixmap>
 #include <QPointer>
-#include <QWebEngineView>
+#include <QWidget>
+
+#include <memory>
 
 class QGraphicsView;
-class QWebEngineProfile;
 
 namespace platform {
 
@@ -16,8 +17,8 @@ namespace platform {
 // box, a child of the window that shows the stage (the engine cannot live in a proxy item); while
 // it is not, the object shows a still picture of the page as it last looked, so that the page
 // moves with a screen in a transition and gives way to pop-ups. The page's CSS pixel is a stage
-// point. Each view has a profile of its own, off the record: cookies, cache and storage stay in
-// memory and go with the view.
+// point. What a page may do is WebContent's; the first view loads the web module, and where it
+// cannot be loaded the view stays white and loads nothing.
 //
 // Signals: loaded (the main frame finished loading), loadFailed (the main frame could not load).
 class WebView : public DisplayObject
@@ -31,8 +32,8 @@ public:
     bool load(const QUrl& address);
     void loadHtml(const QString& html);
     QUrl url() const;
-    // Told every web address the page reaches; see WebPage.
-    void setAddressListener(WebPage::AddressListener listener);
+    // Told every web address the page reaches; see WebContent.
+    void setAddressListener(WebContent::AddressListener listener);
 
     bool isLive() const { return mLive; }
     // Going still takes a picture of the page as it shows now.
@@ -41,10 +42,11 @@ public:
     QPixmap grab() const;
     const QPixmap& snapshot() const { return mSnapshot; }
 
-    WebPage* page() const { return mPage; }
-    QWebEngineProfile* profile() const { return mProfile; }
+    // Null where the web module could not be loaded.
+    QWebEnginePage* page() const { return mContent ? mContent->page() : nullptr; }
+    QWebEngineProfile* profile() const { return mContent ? mContent->profile() : nullptr; }
     // The native view; null until the object was first on a stage shown in a window.
-    QWebEngineView* nativeView() const { return mView; }
+    QWidget* nativeView() const { return mView; }
 
     void dispose() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -67,9 +69,9 @@ private:
     void place();
     void release();
 
-    QWebEngineProfile* mProfile;
-    WebPage* mPage;
-    QPointer<QWebEngineView> mView;
+    std::unique_ptr<WebContent> mContent;
+    // Owned by the content.
+    QPointer<QWidget> mView;
     // The window is only reached through its QWidget base, which outlives the view's own part.
     QPointer<QWidget> mWindow;
     QPixmap mSnapshot;

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QUrl>
-#include <QWebEnginePage>
+#include "platform/web/WebContent.h"
 
-#include <functional>
+#include <QWebEnginePage>
 
 class QWebEngineProfile;
 
 namespace platform {
 
-// The page of an in-app web view, held to what such a page may do. Only http and https pages
-// load, in the main frame and in frames, the app's own HTML text aside; downloads, device
-// permissions, protocol handlers, file-system access and full screen are refused; the page's
+// The page of an in-app web view, held to what such a page may do (see WebContent); the
 // console goes nowhere, since a bank page may write its own address there. Every web address
 // the main frame reaches, redirects and in-page moves included, goes to the address listener,
 // which may keep the page where it is instead.
@@ -19,8 +16,7 @@ class WebPage : public QWebEnginePage
 {
     Q_OBJECT
 public:
-    // False: the page does not go there (a move within the page cannot be held back).
-    using AddressListener = std::function<bool(const QUrl& address)>;
+    using AddressListener = WebContent::AddressListener;
 
     WebPage(QWebEngineProfile* profile, QObject* parent = nullptr);
 

@@ -1,4 +1,4 @@
-#include "platform/web/WebPage.h"
+#include "platform/web/module/WebPage.h"
 
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
