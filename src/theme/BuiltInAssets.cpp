@@ -1,6 +1,7 @@
 #include "theme/BuiltInAssets.h"
 
 #include "platform/engine/EarlyResult.h"
+#include "platform/engine/PictureDecoder.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -39,7 +40,9 @@ const char* const SPLASH = ":/theme/assets/splash.jpg";
 
 QImage decode(const char* path)
 {
-    return QImage::fromData(read(path));
+    const QImage picture = QImage::fromData(read(path));
+    // The atlas becomes a pixmap at once.
+    return path == ATLAS ? platform::PictureDecoder::forPixmap(picture) : picture;
 }
 
 // Pictures decoded ahead of their first use, by path. Each is taken by its first use,

@@ -9,6 +9,7 @@
 #include "theme/BuiltInAssets.h"
 #include "utils/FileManager.h"
 
+#include <QFontDatabase>
 #include <QThreadPool>
 
 namespace app {
@@ -41,6 +42,9 @@ QString expectedThemeFolder(const QString& account)
 void EarlyStartWork::begin()
 {
     BuiltInAssets::decodeEarly();
+    // The font database is thread-safe. Its first use reads the system's font set, most of what
+    // installing the built-in faces takes; they are still installed where the theme asks.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     // The built-in bundle's texts and colours, parsed once; a first use waits for this one.
     QThreadPool::globalInstance()->start([] { AppJson::data(); });
     const QString account = expectedAccount();

@@ -110,7 +110,8 @@ void decode(const QByteArray& bytes, QImage ThemeLoaderModel::*part)
 {
     const quint64 generation = state().generation;
     platform::PictureDecoder::decode(
-        bytes, [generation, part](const QImage& picture) { pictureDecoded(generation, part, picture); });
+        bytes, [generation, part](const QImage& picture) { pictureDecoded(generation, part, picture); },
+        QSize(), platform::PictureDecoder::Form::ForPixmap);
 }
 
 // The bundle's files; nothing when the folder id is not one plain folder name.
@@ -147,7 +148,7 @@ void ThemeLoader::decodeEarly(const QString& prefix, const QString& folderId, co
         return;
     for (const QString& path : {files->atlasPicture, files->background})
         if (const std::optional<QByteArray> bytes = readAll(path))
-            platform::PictureDecoder::decodeEarly(*bytes);
+            platform::PictureDecoder::decodeEarly(*bytes, platform::PictureDecoder::Form::ForPixmap);
 }
 
 bool ThemeLoader::isExists()

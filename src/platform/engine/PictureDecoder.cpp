@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-QImage decodeNow(const QByteArray& bytes, const QSize& requiredSize)
+QImage decodeNow(const QByteArray& bytes, const QSize& requiredSize, PictureDecoder::Form form)
 {
     static std::once_flag limitSet;
     std::call_once(limitSet, [] { QImageReader::setAllocationLimit(PictureDecoder::MAX_DECODED_MB); });
@@ -24,13 +24,16 @@ QImage decodeNow(const QByteArray& bytes, const QSize& requiredSize)
     QImageReader reader(&buffer);
     if (requiredSize.isValid() && reader.size() != requiredSize)
         return {};
-    QImage picture = reader.read();
-    return !requiredSize.isValid() || picture.size() == requiredSize ? picture : QImage();
+    const QImage picture = reader.read();
+    if (requiredSize.isValid() && picture.size() != requiredSize)
+        return {};
+    return form == PictureDecoder::Form::ForPixmap ? PictureDecoder::forPixmap(picture) : picture;
 }
 
 struct EarlyDecode
 {
     QByteArray bytes;
+    PictureDecoder::Form form;
     EarlyResult<QImage> picture;
 };
 
@@ -46,13 +49,13 @@ EarlyDecodes& earlyDecodes()
     return decodes;
 }
 
-// The early decode of these bytes, taken out of the list; empty when there is none.
-EarlyResult<QImage> takeEarly(const QByteArray& bytes)
+// The early decode of these bytes in this form, taken out of the list; empty when there is none.
+EarlyResult<QImage> takeEarly(const QByteArray& bytes, PictureDecoder::Form form)
 {
     EarlyDecodes& decodes = earlyDecodes();
     const std::lock_guard<std::mutex> guard(decodes.lock);
     for (qsizetype i = 0; i < decodes.list.size(); ++i) {
-        if (decodes.list.at(i).bytes == bytes)
+        if (decodes.list.at(i).form == form && decodes.list.at(i).bytes == bytes)
             return decodes.list.takeAt(i).picture;
     }
     return {};
@@ -60,14 +63,14 @@ EarlyResult<QImage> takeEarly(const QByteArray& bytes)
 
 } // namespace
 
-void PictureDecoder::decode(const QByteArray& bytes, Callback callback, const QSize& requiredSize)
+void PictureDecoder::decode(const QByteArray& bytes, Callback callback, const QSize& requiredSize, Form form)
 {
-    EarlyResult<QImage> early = requiredSize.isValid() ? EarlyResult<QImage>() : takeEarly(bytes);
+    EarlyResult<QImage> early = requiredSize.isValid() ? EarlyResult<QImage>() : takeEarly(bytes, form);
     QThreadPool::globalInstance()->start(
-        [bytes, requiredSize, early, callback = std::move(callback)]() mutable {
+        [bytes, requiredSize, form, early, callback = std::move(callback)]() mutable {
             // Waiting here is safe: the pool runs in queue order, so the early decode, queued
             // before this task, has a thread of its own by now.
-            const QImage picture = early.isStarted() ? *early.take() : decodeNow(bytes, requiredSize);
+            const QImage picture = early.isStarted() ? *early.take() : decodeNow(bytes, requiredSize, form);
             // The application object stays for the whole run; a decode that outlives it is dropped.
             if (QCoreApplication* application = QCoreApplication::instance())
                 QMetaObject::invokeMethod(
@@ -76,11 +79,18 @@ void PictureDecoder::decode(const QByteArray& bytes, Callback callback, const QS
         });
 }
 
-void PictureDecoder::decodeEarly(const QByteArray& bytes)
+void PictureDecoder::decodeEarly(const QByteArray& bytes, Form form)
 {
     EarlyDecodes& decodes = earlyDecodes();
     const std::lock_guard<std::mutex> guard(decodes.lock);
-    decodes.list.append({bytes, EarlyResult<QImage>::start([bytes] { return decodeNow(bytes, QSize()); })});
+    decodes.list.append(
+        {bytes, form, EarlyResult<QImage>::start([bytes, form] { return decodeNow(bytes, QSize(), form); })});
+}
+
+QImage PictureDecoder::forPixmap(const QImage& picture)
+{
+    // What a pixmap of a picture with alpha converts it to on the app's thread otherwise.
+    return picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) : picture;
 }
 
 void PictureDecoder::dropEarly()

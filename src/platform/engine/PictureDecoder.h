@@ -18,15 +18,27 @@ public:
 
     using Callback = std::function<void(const QImage&)>;
 
+    // A picture as its file holds it, or as a pixmap holds it (alpha premultiplied), so that
+    // the pixmap made of it on the app's thread takes no pass over its pixels.
+    enum class Form
+    {
+        AsStored,
+        ForPixmap
+    };
+
     PictureDecoder() = delete;
 
     // The callback gets the picture, or a null picture when the bytes are none, too large or
     // (with a required size) of another size.
-    static void decode(const QByteArray& bytes, Callback callback, const QSize& requiredSize = QSize());
+    static void decode(const QByteArray& bytes, Callback callback, const QSize& requiredSize = QSize(),
+                       Form form = Form::AsStored);
 
     // Starts decoding bytes that a later decode is expected to ask for; that decode (of equal
-    // bytes, without a required size) takes this one's picture instead of decoding again.
-    static void decodeEarly(const QByteArray& bytes);
+    // bytes and form, without a required size) takes this one's picture instead of decoding again.
+    static void decodeEarly(const QByteArray& bytes, Form form = Form::AsStored);
+
+    // The picture in the form a pixmap takes; the same pixels.
+    static QImage forPixmap(const QImage& picture);
     // Forgets the early decodes that no decode has taken.
     static void dropEarly();
 };

@@ -3,6 +3,7 @@
 #include "support/Wait.h"
 
 #include <QBuffer>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,27 @@ QByteArray png(const QSize& size)
     return bytes;
 }
 
+// Half-transparent pixels, whose colours a premultiplied picture holds rounded.
+QByteArray translucentPng()
+{
+    QImage image(16, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 16, 255 - y * 30, 77, x * 16 + y));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 // What the decoder hands back on the app's thread.
-QImage decoded(const QByteArray& bytes, const QSize& requiredSize = QSize())
+QImage decoded(const QByteArray& bytes, const QSize& requiredSize = QSize(),
+               PictureDecoder::Form form = PictureDecoder::Form::AsStored)
 {
     std::optional<QImage> result;
     PictureDecoder::decode(
-        bytes, [&result](const QImage& picture) { result = picture; }, requiredSize);
+        bytes, [&result](const QImage& picture) { result = picture; }, requiredSize, form);
     EXPECT_TRUE(testkit::waitUntil([&result] { return result.has_value(); }, 10000));
     return result.value_or(QImage());
 }
@@ -68,4 +84,30 @@ TEST(PictureDecoder, AnEarlyDecodeServesOnlyEqualBytes)
     PictureDecoder::decodeEarly(early);
     PictureDecoder::dropEarly();
     EXPECT_EQ(decoded(early).size(), QSize(40, 20));
+}
+
+TEST(PictureDecoder, APictureForAPixmapShowsAsThePictureAsStoredAndAnEarlyDecodeKeepsItsForm)
+{
+    using Form = PictureDecoder::Form;
+    const QByteArray translucent = translucentPng();
+    const QImage stored = decoded(translucent);
+    ASSERT_EQ(stored.format(), QImage::Format_ARGB32);
+    const QImage forPixmap = decoded(translucent, QSize(), Form::ForPixmap);
+    EXPECT_EQ(forPixmap.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(QPixmap::fromImage(forPixmap).toImage(), QPixmap::fromImage(stored).toImage());
+    EXPECT_EQ(decoded(png({4, 4}), QSize(), Form::ForPixmap).format(), QImage::Format_RGB32)
+        << "a picture without alpha stays as it is";
+
+    const struct
+    {
+        Form early;
+        Form asked;
+    } rows[] = {{Form::AsStored, Form::ForPixmap}, {Form::ForPixmap, Form::AsStored}};
+    for (const auto& row : rows) {
+        PictureDecoder::decodeEarly(translucent, row.early);
+        EXPECT_EQ(decoded(translucent, QSize(), row.asked).format(),
+                  row.asked == Form::ForPixmap ? forPixmap.format() : stored.format());
+        EXPECT_EQ(decoded(translucent, QSize(), row.early).format(),
+                  row.early == Form::ForPixmap ? forPixmap.format() : stored.format());
+    }
 }
