@@ -21,6 +21,14 @@ constexpr qreal HIDDEN_BOTTOM = -96;
 constexpr qreal SHOWN_BOTTOM = 16;
 constexpr qreal SIDE_MARGIN = 64;
 constexpr qreal PADDING = 16;
+constexpr qreal STACK_GAP = 8;
+
+// The toasts on screen that have not begun to close.
+QList<const Toast*>& showing()
+{
+    static QList<const Toast*> toasts;
+    return toasts;
+}
 } // namespace
 
 Toast::Toast(const QString& text, double seconds) : BasePopup(TOAST), mText(text), mSeconds(seconds)
@@ -28,6 +36,11 @@ Toast::Toast(const QString& text, double seconds) : BasePopup(TOAST), mText(text
     if (const platform::Stage* stage = platform::Stage::current())
         setSize(stage->width(), stage->height());
     open(false, false);
+}
+
+Toast::~Toast()
+{
+    showing().removeOne(this);
 }
 
 QRgb Toast::bubbleColor()
@@ -54,10 +67,26 @@ void Toast::initialize()
     mBubble->setText(LocaleManager::translateOrKeep(mText));
     addChild(mBubble);
     setBuilt();
+    mBubble->validate();
+    mShownBottom = settledBottom();
+    showing().append(this);
 
-    platform::Tween::to(place.get(), FADE_SECONDS, {{"bottom", SHOWN_BOTTOM}},
+    platform::Tween::to(place.get(), FADE_SECONDS, {{"bottom", mShownBottom}},
                         {.easing = QEasingCurve::OutCubic, .owner = this});
     platform::DelayedCall::after(this, mSeconds, [this] { hide(); });
+}
+
+void Toast::closing()
+{
+    showing().removeOne(this);
+}
+
+qreal Toast::settledBottom() const
+{
+    qreal bottom = SHOWN_BOTTOM;
+    for (const Toast* other : showing())
+        bottom = std::max(bottom, other->mShownBottom + other->mBubble->height() + STACK_GAP);
+    return bottom;
 }
 
 } // namespace common

@@ -10,7 +10,8 @@ class Label;
 namespace common {
 
 // The short message that slides up at the bottom of the screen, stays a few seconds and fades
-// away by itself. Not modal: only the bubble takes touches, and they do nothing. It shows the
+// away by itself. Not modal: only the bubble takes touches, and they do nothing. A toast raised
+// while others are showing settles above the highest of them, so none hides another. It shows the
 // translation of its text when the text is a key with one, else the text itself. Callers make
 // it and forget it; it reports "DESTROY" once it has gone.
 class Toast : public BasePopup
@@ -30,13 +31,20 @@ public:
 
     platform::Label* bubble() const { return mBubble; }
 
+    ~Toast() override;
+
 protected:
     void initialize() override;
+    void closing() override;
 
 private:
+    // Where the bubble's bottom settles: above every toast still showing.
+    qreal settledBottom() const;
+
     QString mText;
     double mSeconds;
     platform::Label* mBubble = nullptr;
+    qreal mShownBottom = 0;
 };
 
 } // namespace common

@@ -119,3 +119,27 @@ TEST(Toast, ThePresenterShowsTheRequestLayersMessages)
     fixture.clock.advance(1.35);
     EXPECT_EQ(PopUpManager::current()->popUpCount(), 0) << "gone after one second and its fade";
 }
+
+TEST(Toast, ToastsRaisedTogetherStackWithoutCoveringEachOther)
+{
+    Fixture fixture;
+    platform::Label* first = (new Toast("Заказ принят", Toast::SHORT))->bubble();
+    platform::Label* second = (new Toast("Вы вошли в приложение, и это длинный текст в две строки"))->bubble();
+    fixture.screen.validate();
+    fixture.clock.advance(0.35);
+    EXPECT_EQ(first->bounds().bottom(), 640 - 16);
+    EXPECT_LT(second->bounds().bottom(), first->bounds().top()) << "the later toast settles above";
+
+    fixture.clock.advance(1); // the first has gone, the second still shows
+    Toast* third = new Toast("Город выбран", Toast::SHORT);
+    fixture.screen.validate();
+    fixture.clock.advance(0.35);
+    EXPECT_LT(third->bubble()->bounds().bottom(), second->bounds().top())
+        << "a new toast never lands on one still showing";
+    fixture.clock.advance(5);
+    EXPECT_EQ(PopUpManager::current()->popUpCount(), 0);
+    Toast* alone = fixture.toast("Заказ принят");
+    fixture.screen.validate();
+    fixture.clock.advance(0.35);
+    EXPECT_EQ(alone->bubble()->bounds().bottom(), 640 - 16) << "with none left it sits at the bottom again";
+}
