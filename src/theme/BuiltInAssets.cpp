@@ -40,9 +40,9 @@ const char* const SPLASH = ":/theme/assets/splash.jpg";
 
 QImage decode(const char* path)
 {
-    const QImage picture = QImage::fromData(read(path));
+    QImage picture = QImage::fromData(read(path));
     // The atlas becomes a pixmap at once.
-    return path == ATLAS ? platform::PictureDecoder::forPixmap(picture) : picture;
+    return path == ATLAS ? platform::PictureDecoder::forPixmap(std::move(picture)) : picture;
 }
 
 // Pictures decoded ahead of their first use, by path. Each is taken by its first use,

@@ -24,10 +24,10 @@ QImage decodeNow(const QByteArray& bytes, const QSize& requiredSize, PictureDeco
     QImageReader reader(&buffer);
     if (requiredSize.isValid() && reader.size() != requiredSize)
         return {};
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
     if (requiredSize.isValid() && picture.size() != requiredSize)
         return {};
-    return form == PictureDecoder::Form::ForPixmap ? PictureDecoder::forPixmap(picture) : picture;
+    return form == PictureDecoder::Form::ForPixmap ? PictureDecoder::forPixmap(std::move(picture)) : picture;
 }
 
 struct EarlyDecode
@@ -87,10 +87,12 @@ void PictureDecoder::decodeEarly(const QByteArray& bytes, Form form)
         {bytes, form, EarlyResult<QImage>::start([bytes, form] { return decodeNow(bytes, QSize(), form); })});
 }
 
-QImage PictureDecoder::forPixmap(const QImage& picture)
+QImage PictureDecoder::forPixmap(QImage picture)
 {
     // What a pixmap of a picture with alpha converts it to on the app's thread otherwise.
-    return picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) : picture;
+    if (picture.hasAlphaChannel())
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
 }
 
 void PictureDecoder::dropEarly()

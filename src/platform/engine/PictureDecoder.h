@@ -37,8 +37,9 @@ public:
     // bytes and form, without a required size) takes this one's picture instead of decoding again.
     static void decodeEarly(const QByteArray& bytes, Form form = Form::AsStored);
 
-    // The picture in the form a pixmap takes; the same pixels.
-    static QImage forPixmap(const QImage& picture);
+    // The picture in the form a pixmap takes; the same pixels. In place where the picture's
+    // data is its own.
+    static QImage forPixmap(QImage picture);
     // Forgets the early decodes that no decode has taken.
     static void dropEarly();
 };
