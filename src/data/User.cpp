@@ -214,8 +214,10 @@ void User::addFavorite(const QString& productId)
 
 void User::removeFavorite(const QString& productId)
 {
-    s().favorites.remove(productId);
     s().favoriteProducts.removeOne(productId);
+    // An id listed twice stays a favourite until its last entry goes.
+    if (!s().favoriteProducts.contains(productId))
+        s().favorites.remove(productId);
 }
 
 void User::addNotifications(const std::optional<QJsonArray>& items)

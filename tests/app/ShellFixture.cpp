@@ -59,7 +59,9 @@ void ShellFixture::start(const QString& edition, const QString& appVersion)
     ASSERT_TRUE(app::Deployment::load(OVL_FIXTURES_DIR "/app/deployment.json"));
     common::Device::setApplication(edition, appVersion);
     common::Device::initStage(int(stage.stage().width()), int(stage.stage().height()));
-    app::App::setCredentialStore(std::make_unique<platform::MemoryCredentialStore>());
+    auto store = std::make_unique<platform::MemoryCredentialStore>();
+    secrets = store.get();
+    app::App::setCredentialStore(std::move(store));
     shown.clear();
     main = new app::Main({server.apiUrl(), server.pingUrl(), server.tileUrlTemplate()});
     main->navigator()->addEventListener(platform::Event::CHANGE, main, [this](platform::Event&) {

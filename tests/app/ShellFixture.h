@@ -3,6 +3,7 @@
 #include "DemoServer.h"
 #include "app/Main.h"
 #include "common/controls/ClStackScreenNavigator.h"
+#include "platform/device/MemoryCredentialStore.h"
 #include "platform/toolkit/Check.h"
 #include "platform/toolkit/PopUpManager.h"
 #include "support/OffscreenStage.h"
@@ -58,6 +59,8 @@ protected:
 
     demo::DemoServer server;
     testkit::OffscreenStage stage;
+    // The secure store of the launch.
+    platform::MemoryCredentialStore* secrets = nullptr;
     app::Main* main = nullptr;
     // The ids of the screens that became active, in order.
     QStringList shown;

@@ -240,10 +240,24 @@ TEST_F(AppTest, AWriteThatFailsHalfWayLeavesThePreviousFileWhole)
 TEST_F(AppTest, NothingIsReadOrWrittenBeforeInit)
 {
     App::reset();
+    // A store that a read would take a sign-in from, and a write would change.
+    auto store = std::make_unique<platform::MemoryCredentialStore>();
+    platform::MemoryCredentialStore* held = store.get();
+    const QString auth = QStringLiteral(R"({"token":"t1","refreshToken":"r1","session":"s1"})");
+    const QString login = QStringLiteral(R"({"login":"9001234567","password":"1234"})");
+    held->write(App::AUTH, auth);
+    held->write(App::LOGIN, login);
+    App::setCredentialStore(std::move(store));
+    User::auth().token = QStringLiteral("t2");
+
     App::writeToStorage();
+    EXPECT_EQ(held->read(App::AUTH), auth) << "nothing written";
+    EXPECT_EQ(held->read(App::LOGIN), login);
     App::readFromStorage();
-    EXPECT_TRUE(App::stateFilePath().isEmpty());
+    EXPECT_EQ(User::auth().token, "t2") << "nothing read";
+    EXPECT_TRUE(User::login().login.isNull());
     EXPECT_FALSE(User::isAuthed());
+    EXPECT_TRUE(App::stateFilePath().isEmpty());
 }
 
 TEST_F(AppTest, TheClockCountsUtcMinutesOfTheDay)

@@ -162,6 +162,9 @@ TEST_F(UserTest, KeepsFavouritesAsAListAndASet)
     User::addFavorite("201");
     User::removeFavorite("101");
     EXPECT_EQ(User::favoriteProducts(), QStringList({"101", "201"}));
+    EXPECT_TRUE(User::isFavorite("101")) << "still listed once";
+    User::removeFavorite("101");
+    EXPECT_EQ(User::favoriteProducts(), QStringList({"201"}));
     EXPECT_FALSE(User::isFavorite("101"));
     EXPECT_TRUE(User::isFavorite("201"));
     User::setFavoriteProducts({"5", "6"});

@@ -1,5 +1,6 @@
 #include "AuthService.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 
 namespace demo {
@@ -28,10 +29,22 @@ Answer AuthService::sendCodeToPhone(const ApiCall& call)
 {
     static const QRegularExpression phone(QRegularExpression::anchoredPattern("\\+7\\d{10}"));
     const QString number = call.data.value("phone").toString();
-    if (!phone.match(number).hasMatch())
+    if (!phone.match(number).hasMatch() || number == REFUSED_PHONE)
         return Answer::reply("cas201");
+    if (isTooQuick(number))
+        return Answer::reply("cas203");
     const Guest& guest = mCredentials.issueSession(number);
     return Answer::reply("cas200", QJsonObject{{"session", guest.session}});
+}
+
+bool AuthService::isTooQuick(const QString& phone)
+{
+    constexpr qint64 MINUTE_MS = 60000;
+    const qint64 now = QDeadlineTimer::current().deadline();
+    QList<qint64>& times = mCodeRequests[phone];
+    times.removeIf([now](qint64 time) { return now - time >= MINUTE_MS; });
+    times.append(now);
+    return times.size() > CODE_REQUESTS_PER_MINUTE;
 }
 
 Answer AuthService::createTokenBySession(const ApiCall& call)
@@ -48,6 +61,8 @@ Answer AuthService::createTokenBySession(const ApiCall& call)
 
 Answer AuthService::refreshToken(const ApiCall& call)
 {
+    if (mRefreshExpired)
+        return Answer::reply("s152");
     Guest* guest = mCredentials.byRefreshToken(call.data.value("refreshToken").toString());
     if (!guest)
         return Answer::reply("cas401");

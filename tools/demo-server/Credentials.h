@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ struct Guest
     QJsonObject profile;
     // The favourite product ids, once the guest has any (FavoritesService).
     std::optional<QStringList> favorites;
+    // The saved delivery addresses, once asked for (AddressesService).
+    std::optional<QJsonArray> addresses;
 };
 
 // The credentials the server issued, and the check of a signature against them.

@@ -62,6 +62,7 @@ DemoServer::DemoServer(QObject* parent) : QObject(parent)
     mNotificationDetails.install(mHandlers);
     mTimeGrid.install(mHandlers);
     mFavorites.install(mHandlers);
+    mAddresses.install(mHandlers);
     mGeocode.install(mHandlers);
     mFiles.install(mServer);
     mBankPages.install(mServer);

@@ -6,6 +6,7 @@
 #include "BankPages.h"
 #include "Credentials.h"
 #include "FavoritesService.h"
+#include "AddressesService.h"
 #include "FileShelf.h"
 #include "GeocodeAnswers.h"
 #include "MapTiles.h"
@@ -65,6 +66,8 @@ public:
     const RequestLog& log() const { return mLog; }
     RequestLog& log() { return mLog; }
     Credentials& credentials() { return mCredentials; }
+    AuthService& auth() { return mAuth; }
+    ProfileService& profiles() { return mProfiles; }
     FileShelf& files() { return mFiles; }
     MapTiles& tiles() { return mTiles; }
     PaymentService& payments() { return mPayments; }
@@ -101,6 +104,7 @@ private:
     NotificationDetails mNotificationDetails;
     PickupTimeGrid mTimeGrid;
     FavoritesService mFavorites;
+    AddressesService mAddresses;
     GeocodeAnswers mGeocode;
     HandlerBook mHandlers;
     FileShelf mFiles{[this] { return baseUrl() + "/files"; }};

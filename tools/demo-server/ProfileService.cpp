@@ -1,17 +1,39 @@
 #include "ProfileService.h"
 
+#include "HolderFixtures.h"
+
+#include <QDateTime>
+
 namespace demo {
 
 namespace {
 
 const QString CONTROLLER = QStringLiteral("ProfileController");
 
-// A guest seen for the first time has a profile with only the phone.
-QJsonObject& profileOf(Guest& guest)
+QJsonObject& profileOf(const ApiCall& call)
 {
-    if (guest.profile.isEmpty())
-        guest.profile = {{"id", "client-" + guest.phone.right(4)}, {"name", ""}, {"phone", guest.phone}};
+    Guest& guest = *call.guest;
+    if (!guest.profile.isEmpty())
+        return guest.profile;
+    guest.profile = {{"id", "client-" + guest.phone.right(4)}, {"name", ""}, {"phone", guest.phone}};
+    const std::optional<QJsonObject> holder = holderFixture(call.data.value("holder").toObject().value("id"));
+    const QJsonObject given = holder ? holder->value("profiles").toObject().value(guest.phone).toObject() : QJsonObject();
+    for (auto it = given.begin(); it != given.end(); ++it)
+        guest.profile.insert(it.key(), it.value());
     return guest.profile;
+}
+
+// The profile as sent: a rank's end counted from now.
+QJsonObject answered(const QJsonObject& profile)
+{
+    QJsonObject rank = profile.value("rank").toObject();
+    if (!rank.contains("ttlIn"))
+        return profile;
+    rank.insert("ttl", QDateTime::currentSecsSinceEpoch() + rank.value("ttlIn").toInteger());
+    rank.remove("ttlIn");
+    QJsonObject sent = profile;
+    sent.insert("rank", rank);
+    return sent;
 }
 
 } // namespace
@@ -19,28 +41,28 @@ QJsonObject& profileOf(Guest& guest)
 void ProfileService::install(HandlerBook& book)
 {
     book.add(CONTROLLER, "GetProfile", &ProfileService::getProfile);
-    book.add(CONTROLLER, "SaveProfile", &ProfileService::saveProfile);
+    book.add(CONTROLLER, "SaveProfile", [this](const ApiCall& call) { return saveProfile(call); });
 }
 
 Answer ProfileService::getProfile(const ApiCall& call)
 {
     if (!call.signedIn())
         return Answer::reply("prc201");
-    return Answer::reply("prc200", QJsonObject{{"item", profileOf(*call.guest)}});
+    return Answer::reply("prc200", QJsonObject{{"item", answered(profileOf(call))}});
 }
 
-Answer ProfileService::saveProfile(const ApiCall& call)
+Answer ProfileService::saveProfile(const ApiCall& call) const
 {
-    if (!call.signedIn())
+    if (!call.signedIn() || mRefuseSaves)
         return Answer::reply("prc301");
-    QJsonObject& profile = profileOf(*call.guest);
+    QJsonObject& profile = profileOf(call);
     const QJsonObject item = call.data.value("item").toObject();
-    // The id and the phone belong to the account, not to the form.
+    // The id, the phone and the rank belong to the account, not to the form.
     for (auto it = item.begin(); it != item.end(); ++it) {
-        if (it.key() != "id" && it.key() != "phone")
+        if (it.key() != "id" && it.key() != "phone" && it.key() != "rank" && it.key() != "loyalties")
             profile.insert(it.key(), it.value());
     }
-    return Answer::reply("prc300", QJsonObject{{"item", profile}});
+    return Answer::reply("prc300", QJsonObject{{"item", answered(profile)}});
 }
 
 } // namespace demo

@@ -49,6 +49,9 @@ int main(int argc, char** argv)
         const demo::LoggedRequest& entry = server.log().at(index);
         out << entry.service << "/" << entry.method << " -> " << entry.status << " " << entry.resultCode
             << (entry.problems.isEmpty() ? QString() : " (" + entry.problems.join("; ") + ")") << Qt::endl;
+        // The demo's SMS: the code to type in the app.
+        if (entry.method == "SendCodeToPhone" && entry.resultCode == "cas200")
+            out << "SMS code " << server.credentials().smsCode() << Qt::endl;
         if (entry.service == "NotificationController" && entry.method == "Register")
             out << "push token " << entry.data.value("nToken").toString() << " (status "
                 << entry.data.value("nStatus").toInt() << ")" << Qt::endl;

@@ -20,11 +20,17 @@ void SessionAnswers::install(AnswerDispatcher& answers)
             AnswerMessages::toast(QStringLiteral("toast_s151"));
     });
     answers.on({"s152"}, AnswerDispatcher::CodeHandler([](const ApiEvent& event) {
+                   // Parked, the refresh would wait for itself and hold every later call.
+                   if (TokenRefresh::isRefresh(event.request)) {
+                       refuseRefresh(QStringLiteral("cas401"));
+                       return AnswerDispatcher::RecordFate::Remove;
+                   }
                    TokenRefresh::park(event.uid);
                    return AnswerDispatcher::RecordFate::Keep;
                }));
     answers.on({"cas400"}, &SessionAnswers::refreshed);
-    answers.on({"cas401", "cas402", "cas403"}, &SessionAnswers::refreshRefused);
+    answers.on({"cas401", "cas402", "cas403"},
+               [](const ApiEvent& event) { refuseRefresh(event.resultCode); });
     answers.onUnhandled(ApiService::CLIENT_AUTH, ApiMethod::REFRESH_TOKEN,
                         [](const ApiEvent&) { TokenRefresh::drop(); });
 }
@@ -43,10 +49,10 @@ void SessionAnswers::refreshed(const ApiEvent& event)
     TokenRefresh::resume();
 }
 
-void SessionAnswers::refreshRefused(const ApiEvent& event)
+void SessionAnswers::refuseRefresh(const QString& code)
 {
     GuestSignOut::forget();
-    AnswerMessages::codeToast(event.resultCode);
+    AnswerMessages::codeToast(code);
     TokenRefresh::drop();
 }
 

@@ -7,6 +7,7 @@
 #include "controls/popups/LoyaltyStepsInfoPopup.h"
 #include "controls/popups/ModifiersPopup.h"
 #include "controls/popups/MultiplePopup.h"
+#include "controls/popups/RateAppPopup.h"
 #include "controls/screens/BaseScreen.h"
 #include "controls/screens/BrowserScreen.h"
 #include "controls/screens/CartScreen.h"
@@ -16,6 +17,7 @@
 #include "controls/screens/FavoriteScreen.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"
+#include "controls/screens/LoginScreen.h"
 #include "controls/screens/MainScreen.h"
 #include "controls/screens/MenuScreen.h"
 #include "controls/screens/OrderCourierScreen.h"
@@ -65,7 +67,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::DELIVERY_POINT, make<DeliveryPointScreen>()},
         {Screens::LANGUAGE, make<LanguageScreen>()},
         {Screens::LOAD, make<LoadScreen>()},
-        {Screens::LOGIN, standIn(Screens::LOGIN)},
+        {Screens::LOGIN, make<LoginScreen>()},
         {Screens::MAIN, make<MainScreen>()},
         {Screens::MENU, make<MenuScreen>()},
         {Screens::NEWS, standIn(Screens::NEWS)},
@@ -109,6 +111,7 @@ void ScreenRegistry::registerPopups()
          [](const QVariant& productId) -> platform::DisplayObject* {
              return new MultiplePopup(productId.toString());
          }},
+        {Screens::POPUP_RATE_APP, [](const QVariant&) -> platform::DisplayObject* { return new RateAppPopup; }},
     };
     for (const auto& [id, maker] : popups)
         PopupFactories::add(id, maker);

@@ -1,15 +1,16 @@
 #include "platform/device/CredentialStore.h"
 
-#include "platform/device/KeychainCredentialStore.h"
+#include "platform/device/KeychainSecretService.h"
 #include "platform/device/MemoryCredentialStore.h"
+#include "platform/device/OrderedCredentialStore.h"
 
 namespace platform {
 
 std::unique_ptr<CredentialStore> CredentialStore::platformDefault(const QString& service)
 {
-    auto keychain = std::make_unique<KeychainCredentialStore>(service);
+    auto keychain = std::make_unique<KeychainSecretService>(service);
     if (keychain->isAvailable())
-        return keychain;
+        return std::make_unique<OrderedCredentialStore>(std::move(keychain));
     return std::make_unique<MemoryCredentialStore>();
 }
 

@@ -152,6 +152,29 @@ TEST_F(SessionAnswersTest, AFailedRefreshDropsTheWaitingRequestsSoTheNextExpiryR
     EXPECT_EQ(server.log().of("ProfileController", "GetProfile").last().resultCode, "prc200");
 }
 
+TEST_F(SessionAnswersTest, ARefreshThatMeetsAnExpiredTokenItselfIsRefusedAndHoldsNothingBack)
+{
+    startAtMain();
+    signIn();
+    server.credentials().expireTokens();
+    server.auth().setRefreshExpired(true);
+
+    ApiRequests::getProfile();
+    ASSERT_TRUE(testkit::waitUntil([] { return !User::isAuthed(); }, WAIT_MS));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.log().of("ClientAuthService", "RefreshToken").last().resultCode, "s152");
+    EXPECT_TRUE(toastTexts().contains(LocaleManager::getTranslate("TOAST_cas401")));
+    EXPECT_TRUE(TokenRefresh::parked().isEmpty());
+    EXPECT_TRUE(User::auth().token.isEmpty());
+
+    // A later signed call goes out and comes back at once.
+    User::setFeedbackMessage(QJsonObject{{"phone", "+71234567890"}, {"name", "Ann"}, {"title", "t"}, {"text", "x"}});
+    ApiRequests::sendRecall();
+    ASSERT_TRUE(waitForCall("FeedbackController/SendMessage"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(common::RequestManager::requests().isEmpty());
+}
+
 TEST_F(SessionAnswersTest, TheActiveScreenGetsTheAnswerAfterTheLoaderTheRecordAndTheHandling)
 {
     startAtMain();

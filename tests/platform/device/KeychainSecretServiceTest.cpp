@@ -1,4 +1,4 @@
-#include "platform/device/KeychainCredentialStore.h"
+#include "platform/device/KeychainSecretService.h"
 #include "platform/device/MemoryCredentialStore.h"
 
 #include <QElapsedTimer>
@@ -16,12 +16,16 @@ protected:
 
 TEST_F(WithoutSecretService, TheKeychainKeepsNothingAndSaysSo)
 {
-    platform::KeychainCredentialStore keychain(QStringLiteral("ovenlark-tests"));
+    platform::KeychainSecretService keychain(QStringLiteral("ovenlark-tests"));
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(keychain.isAvailable());
-    EXPECT_FALSE(keychain.write("auth", "{}"));
     EXPECT_FALSE(keychain.read("auth"));
+    std::optional<bool> written;
+    keychain.startWrite("auth", "{}", [&written](bool done) { written = done; });
+    while (!written && clock.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(written, false);
     EXPECT_LT(clock.elapsed(), 15000);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/device/KeychainCredentialStore.h"
+#include "platform/device/KeychainSecretService.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -41,9 +41,9 @@ std::optional<QKeychain::Error> runToEnd(JobType* job, OnFinished onFinished)
 
 } // namespace
 
-KeychainCredentialStore::KeychainCredentialStore(QString service) : mService(std::move(service)) {}
+KeychainSecretService::KeychainSecretService(QString service) : mService(std::move(service)) {}
 
-std::optional<QString> KeychainCredentialStore::read(const QString& key)
+std::optional<QString> KeychainSecretService::read(const QString& key)
 {
     auto* job = new QKeychain::ReadPasswordJob(mService);
     job->setKey(key);
@@ -55,15 +55,21 @@ std::optional<QString> KeychainCredentialStore::read(const QString& key)
     return text;
 }
 
-bool KeychainCredentialStore::write(const QString& key, const QString& text)
+void KeychainSecretService::startWrite(const QString& key, const QString& text,
+                                       std::function<void(bool written)> done)
 {
     auto* job = new QKeychain::WritePasswordJob(mService);
+    job->setInsecureFallback(false);
     job->setKey(key);
     job->setTextData(text);
-    return runToEnd(job, [](QKeychain::WritePasswordJob&) {}) == QKeychain::NoError;
+    // The job deletes itself once it has reported.
+    QObject::connect(job, &QKeychain::Job::finished, job, [done = std::move(done)](QKeychain::Job* ended) {
+        done(ended->error() == QKeychain::NoError);
+    });
+    job->start();
 }
 
-bool KeychainCredentialStore::isAvailable()
+bool KeychainSecretService::isAvailable()
 {
     auto* job = new QKeychain::ReadPasswordJob(mService);
     job->setKey(PROBE_KEY);

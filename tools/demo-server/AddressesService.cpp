@@ -1,0 +1,58 @@
+#include "AddressesService.h"
+
+#include "HolderFixtures.h"
+
+namespace demo {
+
+namespace {
+
+const QString SERVICE = QStringLiteral("ClientUserService");
+
+QJsonArray& addressesOf(const ApiCall& call)
+{
+    std::optional<QJsonArray>& addresses = call.guest->addresses;
+    if (!addresses) {
+        const std::optional<QJsonObject> holder =
+            holderFixture(call.data.value("holder").toObject().value("id"));
+        addresses = holder ? holder->value("addresses").toArray() : QJsonArray();
+    }
+    return *addresses;
+}
+
+// Ids go out as text or as numbers.
+QString textOf(const QJsonValue& id)
+{
+    return id.isDouble() ? QString::number(id.toDouble()) : id.toString();
+}
+
+} // namespace
+
+void AddressesService::install(HandlerBook& book)
+{
+    book.add(SERVICE, "GetAddresses", &AddressesService::getAddresses);
+    book.add(SERVICE, "RemoveClientAddress", &AddressesService::removeClientAddress);
+}
+
+Answer AddressesService::getAddresses(const ApiCall& call)
+{
+    if (!call.signedIn())
+        return Answer::reply("cus801");
+    return Answer::reply("cus800", QJsonObject{{"items", addressesOf(call)}});
+}
+
+Answer AddressesService::removeClientAddress(const ApiCall& call)
+{
+    if (!call.signedIn())
+        return Answer::reply("cus_1301");
+    QJsonArray& addresses = addressesOf(call);
+    const QString id = textOf(call.data.value("address"));
+    for (qsizetype i = 0; i < addresses.size(); ++i) {
+        if (textOf(addresses.at(i).toObject().value("id")) == id) {
+            addresses.removeAt(i);
+            return Answer::reply("cus_1300", QJsonObject());
+        }
+    }
+    return Answer::reply("cus_1301");
+}
+
+} // namespace demo
