@@ -2,6 +2,7 @@
 
 #include "common/controls/popups/BusyLoaderSink.h"
 #include "common/models/RequestModel.h"
+#include "models/ClientModel.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -46,7 +47,8 @@ public:
     // Profile, addresses, order history and favourites; the getters send only for a
     // signed-in guest, and only one address request runs at a time.
     static void getProfile(bool busy = false);
-    static void saveProfile();
+    // The record goes as the item; the held profile stays as it is until the answer.
+    static void saveProfile(const ClientModel& item);
     static void getProfileAddresses(bool busy = false);
     static void removeClientAddress(const QString& id);
     static void getProfileOrders(bool busy = false);

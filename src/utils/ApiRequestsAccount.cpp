@@ -69,10 +69,10 @@ void ApiRequests::getProfile(bool busy)
     post(ApiController::PROFILE, ApiMethod::GET_PROFILE, RequestBlocks::withHolderAndOwner({}), SIGNED, busy);
 }
 
-void ApiRequests::saveProfile()
+void ApiRequests::saveProfile(const ClientModel& item)
 {
     post(ApiController::PROFILE, ApiMethod::SAVE_PROFILE,
-         RequestBlocks::withHolder({{"item", User::client().toJson()}}), SIGNED, ON_LOADER);
+         RequestBlocks::withHolder({{"item", item.toJson()}}), SIGNED, ON_LOADER);
 }
 
 void ApiRequests::getProfileAddresses(bool busy)

@@ -64,9 +64,9 @@ QStringList DispatchFixture::stack() const
     return ids;
 }
 
-void DispatchFixture::signIn()
+void DispatchFixture::signIn(const QString& digits)
 {
-    app::User::login().login = QStringLiteral("9001234567");
+    app::User::login().login = digits;
     app::ApiRequests::sendCodeToPhone();
     ASSERT_TRUE(testkit::waitUntil([] { return !app::User::auth().session.isEmpty(); }, WAIT_MS));
     app::User::login().password = server.credentials().smsCode();

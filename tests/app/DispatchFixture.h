@@ -47,7 +47,7 @@ protected:
 
     // Signs in through the app: the SMS code and the PIN, answered by the server and handled
     // by the main controller; waits until the profile requests that follow have been answered.
-    void signIn();
+    void signIn(const QString& digits = QStringLiteral("9001234567"));
     // Waits until no request is in flight.
     bool settle(int milliseconds = WAIT_MS);
     // Waits until the server has logged the call count times.

@@ -76,7 +76,7 @@ void PopupOperations::installOthers(OperationRouter& router)
                                               [](const QVariantMap& data) {
                                                   User::client().birthday = common::DateTime::getTimestamp(
                                                       data.value("day").toDateTime());
-                                                  ApiRequests::saveProfile();
+                                                  ApiRequests::saveProfile(User::client());
                                               }},
                                              {Operations::DESTROY, false, [this](const QVariantMap&) {
                                                   if (mScreens.activeScreenId() == Screens::MAIN)

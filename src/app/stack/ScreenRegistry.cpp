@@ -24,6 +24,7 @@
 #include "controls/screens/OrderSelfScreen.h"
 #include "controls/screens/PlacesScreen.h"
 #include "controls/screens/ProductScreen.h"
+#include "controls/screens/ProfileScreen.h"
 #include "controls/screens/ThemeScreen.h"
 #include "data/Place.h"
 #include "theme/AppTheme.h"
@@ -80,7 +81,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::PRESENT, standIn(Screens::PRESENT)},
         {Screens::PRESENTS, standIn(Screens::PRESENTS)},
         {Screens::PRODUCT, make<ProductScreen>()},
-        {Screens::PROFILE, standIn(Screens::PROFILE)},
+        {Screens::PROFILE, make<ProfileScreen>()},
         {Screens::THEME, make<ThemeScreen>()},
     };
     for (const auto& [id, factory] : screens)
@@ -111,7 +112,8 @@ void ScreenRegistry::registerPopups()
          [](const QVariant& productId) -> platform::DisplayObject* {
              return new MultiplePopup(productId.toString());
          }},
-        {Screens::POPUP_RATE_APP, [](const QVariant&) -> platform::DisplayObject* { return new RateAppPopup; }},
+        {Screens::POPUP_RATE_APP,
+         [](const QVariant&) -> platform::DisplayObject* { return new RateAppPopup; }},
     };
     for (const auto& [id, maker] : popups)
         PopupFactories::add(id, maker);

@@ -44,6 +44,18 @@ protected:
     testkit::HandClock clock;
 };
 
+TEST(RatingBarTest, AFractionOfTheWidthGivesItsStars)
+{
+    const struct
+    {
+        qreal at;
+        qreal fraction;
+    } cases[] = {{-0.3, 0.2}, {0, 0.2},   {0.2, 0.2}, {0.21, 0.4}, {0.6, 0.6},
+                 {0.61, 0.8}, {0.8, 0.8}, {0.81, 1},  {1.4, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RatingBar::quantise(c.at), c.fraction) << c.at;
+}
+
 TEST_F(RateAppPopupTest, WhereTheStarsAreTouchedDecidesTheRatingAndItsReport)
 {
     const struct
@@ -52,8 +64,8 @@ TEST_F(RateAppPopupTest, WhereTheStarsAreTouchedDecidesTheRatingAndItsReport)
         int stars;
         QString report;
     } cases[] = {
-        {0.1, 1, "RATING_NEGATIVE"}, {0.2, 1, "RATING_NEGATIVE"}, {0.6, 3, "RATING_NEGATIVE"},
-        {0.61, 4, "RATING_POSITIVE"}, {0.8, 4, "RATING_POSITIVE"}, {0.81, 5, "RATING_POSITIVE"},
+        {0.1, 1, "RATING_NEGATIVE"},  {0.5, 3, "RATING_NEGATIVE"},  {0.58, 3, "RATING_NEGATIVE"},
+        {0.63, 4, "RATING_POSITIVE"}, {0.78, 4, "RATING_POSITIVE"}, {0.83, 5, "RATING_POSITIVE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at);

@@ -5,15 +5,16 @@
 #include "common/controls/Input.h"
 #include "common/controls/extended/ExtTextInput.h"
 #include "controls/fragments/PolicyCheckFragment.h"
+#include "data/App.h"
 #include "data/User.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/NativeTextEditor.h"
-#include "utils/ApiRequests.h"
 #include "support/HandClock.h"
 #include "support/KeyInput.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
+#include "utils/ApiRequests.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 
@@ -72,7 +73,8 @@ class LoginScreenTest : public OrderFormTest
 protected:
     LoginScreen* showLogin(bool loyalties = true)
     {
-        loadAccount({{"LOYALTY_SYSTEM_ENABLED", loyalties ? "Y" : "N"}, {"PERSONAL_CONFIDENCE_PANEL_ENABLE", "Y"}});
+        loadAccount(
+            {{"LOYALTY_SYSTEM_ENABLED", loyalties ? "Y" : "N"}, {"PERSONAL_CONFIDENCE_PANEL_ENABLE", "Y"}});
         return showScreen<LoginScreen>();
     }
 
@@ -156,8 +158,10 @@ TEST_F(LoginScreenTest, TheReferrerIsSortedAndEncoded)
         QJsonObject parameters;
         QString query;
     } cases[] = {
-        {{{"utm_content", "1234"}, {"utm_campaign", "invitation"}}, "utm_campaign=invitation&utm_content=1234"},
-        {{{"utm_campaign", "invitation"}, {"utm_content", "a&b=c"}}, "utm_campaign=invitation&utm_content=a%26b%3Dc"},
+        {{{"utm_content", "1234"}, {"utm_campaign", "invitation"}},
+         "utm_campaign=invitation&utm_content=1234"},
+        {{{"utm_campaign", "invitation"}, {"utm_content", "a&b=c"}},
+         "utm_campaign=invitation&utm_content=a%26b%3Dc"},
         {{{"k&y", "v"}}, "k%26y=v"},
         {{}, ""},
     };
@@ -181,6 +185,8 @@ protected:
     LoginScreen* openLogin()
     {
         open(Screens::LOGIN);
+        stage.validate();
+        advance(0.1);
         return activeScreen<LoginScreen>();
     }
 
@@ -190,7 +196,8 @@ protected:
         type(screen->loginInput(), digits);
         advance(0.35);
         testkit::tap(screen->loginButton());
-        ASSERT_TRUE(testkit::waitUntil([screen] { return screen->currentState() == LoginScreen::STATE_PIN; }, WAIT_MS));
+        ASSERT_TRUE(testkit::waitUntil([screen] { return screen->currentState() == LoginScreen::STATE_PIN; },
+                                       WAIT_MS));
         advance(0.35);
     }
 
@@ -228,17 +235,19 @@ TEST_F(LoginScreenRunTest, SignsInWithoutSendingOrFilingThePin)
     EXPECT_EQ(token.data.value("referrer").toString(), "utm_campaign=invitation&utm_content=1234");
     const QString pin = server.credentials().smsCode();
     for (const demo::LoggedRequest& entry : server.log().entries())
-        EXPECT_FALSE(QString::fromUtf8(entry.rawBody).contains("\"" + pin + "\"")) << entry.method.toStdString();
+        EXPECT_FALSE(QString::fromUtf8(entry.rawBody).contains("\"" + pin + "\""))
+            << entry.method.toStdString();
 
     EXPECT_TRUE(User::isAuthed());
     const QString file = stateFileText();
     ASSERT_FALSE(file.isEmpty());
+    // Each as a JSON text, as a file would hold it: the PIN's digits alone are also part of the phone.
     for (const QString& secret : {pin, User::auth().token, User::auth().refreshToken, User::auth().session})
-        EXPECT_FALSE(file.contains(secret)) << secret.toStdString();
+        EXPECT_FALSE(file.contains("\"" + secret + "\"")) << secret.toStdString();
     const QString stored = secrets->read(app::App::AUTH).value_or(QString()) +
                            secrets->read(app::App::LOGIN).value_or(QString());
     for (const QString& secret : {pin, User::auth().token, User::auth().refreshToken, User::auth().session})
-        EXPECT_TRUE(stored.contains(secret)) << secret.toStdString();
+        EXPECT_TRUE(stored.contains("\"" + secret + "\"")) << secret.toStdString();
 }
 
 TEST_F(LoginScreenRunTest, AnOrderMarkedBeforeTheLoginContinuesAndBackDropsTheMark)
@@ -275,6 +284,8 @@ TEST_F(LoginScreenRunTest, ThePrivacyPageGivesBackThePhoneThePinAndTheState)
     EXPECT_EQ(screen->pinInput()->text(), "12");
     EXPECT_EQ(screen->currentState(), LoginScreen::STATE_PIN);
     EXPECT_FALSE(screen->loginInput()->isEditable());
+    advance(0.4);
+    stage.savePng("login-state-pin-restored");
 }
 
 TEST_F(LoginScreenRunTest, TheServerRefusesAPhoneAndTooManyCodeRequests)

@@ -1,7 +1,9 @@
 #include "platform/device/KeychainSecretService.h"
 #include "platform/device/MemoryCredentialStore.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 
 #include <gtest/gtest.h>
 

@@ -99,17 +99,17 @@ TEST_F(DemoServerTest, RefusesCallsWhoseEnvelopeIsMalformed)
 
 TEST_F(DemoServerTest, AnswersByScriptThenServiceThenFixtureElseNotFound)
 {
-    server.script("ClientUserService", "GetAddresses", Answer::reply("first"));
-    server.script("ClientUserService", "GetAddresses", Answer::httpError(503, "busy"));
-    EXPECT_EQ(post(wellFormed("ClientUserService", "GetAddresses")).reply.value("resultCode"), "first");
-    EXPECT_EQ(post(wellFormed("ClientUserService", "GetAddresses")).status, 503);
-    const Exchange fixture = post(wellFormed("ClientUserService", "GetAddresses"));
+    server.script("FeedbackController", "SendMessage", Answer::reply("first"));
+    server.script("FeedbackController", "SendMessage", Answer::httpError(503, "busy"));
+    EXPECT_EQ(post(wellFormed("FeedbackController", "SendMessage")).reply.value("resultCode"), "first");
+    EXPECT_EQ(post(wellFormed("FeedbackController", "SendMessage")).status, 503);
+    const Exchange fixture = post(wellFormed("FeedbackController", "SendMessage"));
     EXPECT_EQ(fixture.reply,
-              (QJsonObject{{"resultCode", "cus800"}, {"data", QJsonObject{{"items", QJsonArray{}}}}}));
+              (QJsonObject{{"resultCode", "fb_100"}, {"data", QJsonObject{}}}));
     EXPECT_EQ(post(wellFormed("NoService", "NoMethod")).status, 404);
     EXPECT_EQ(server.log().calls(),
-              (QStringList{"ClientUserService/GetAddresses", "ClientUserService/GetAddresses",
-                           "ClientUserService/GetAddresses", "NoService/NoMethod"}));
+              (QStringList{"FeedbackController/SendMessage", "FeedbackController/SendMessage",
+                           "FeedbackController/SendMessage", "NoService/NoMethod"}));
     EXPECT_EQ(server.log().last().status, 404);
     EXPECT_EQ(server.log().at(0).resultCode, "first");
 }
