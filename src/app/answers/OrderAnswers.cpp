@@ -6,7 +6,6 @@
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
 #include "common/controls/ClStackScreenNavigator.h"
-#include "common/utils/DateTime.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/popups/InfoPopup.h"
@@ -15,6 +14,7 @@
 #include "data/Cart.h"
 #include "data/OrderTimeGrid.h"
 #include "data/PayCards.h"
+#include "data/PickupSlots.h"
 #include "data/Place.h"
 #include "data/User.h"
 #include "theme/Assets.h"
@@ -141,10 +141,13 @@ void OrderAnswers::timeGrid(const ApiEvent& event)
     OrderTimeGrid::setDays(dataOf(event).value("items").toArray());
     const QString active = mScreens.activeScreenId();
     if (active == Screens::ORDER_PERSONAL || active == Screens::CHECK) {
-        const std::optional<bool> free = slotFree();
-        if (!free)
+        if (User::orderTimeFrom().isEmpty())
             return;
-        if (!*free)
+        // A day that the fresh grid no longer lists takes the slot with it.
+        const bool free =
+            PickupSlots::isSpanFree(OrderTimeGrid::days(), {User::orderTimeFrom(), User::orderTimeTo()},
+                                    OrderTimeGrid::cookingUnits());
+        if (!free)
             slotTaken();
         else if (active == Screens::ORDER_PERSONAL)
             ApiRequests::createCheck(true);
@@ -154,25 +157,6 @@ void OrderAnswers::timeGrid(const ApiEvent& event)
         mScreens.push(Screens::ORDER_SELF_TIME, ScreenStack::transitionLeftFunction(), {},
                       ScreenRecord::none());
     }
-}
-
-std::optional<bool> OrderAnswers::slotFree()
-{
-    const QString from = User::orderTimeFrom();
-    if (from.isEmpty())
-        return std::nullopt;
-    const QString date = from.section(u' ', 0, 0);
-    for (const QJsonValue day : OrderTimeGrid::days()) {
-        if (day["date"].toString() != date)
-            continue;
-        const int interval = Loose::toInt(day["interval"]);
-        return Place::isOrderTimeEnabledForInterval(
-            common::DateTime::getTotalTodayUtcMinutesFromTimestamp(from),
-            common::DateTime::getTotalTodayUtcMinutesFromTimestamp(User::orderTimeTo()), interval,
-            OrderTimeGrid::cookingUnits(), Place::getOrderBusyTime(day["isBusy"].toArray(), interval),
-            QDate::fromString(date, Qt::ISODate));
-    }
-    return std::nullopt;
 }
 
 void OrderAnswers::slotTaken()

@@ -4,8 +4,6 @@
 
 #include <QJsonObject>
 
-#include <optional>
-
 namespace app {
 
 class AnswerDispatcher;
@@ -37,7 +35,6 @@ private:
     void timeGrid(const common::ApiEvent& event);
     // Whether the chosen pick-up slot is still free in the grid; nothing without a chosen slot
     // or without its day in the grid.
-    static std::optional<bool> slotFree();
     void slotTaken();
     void paymentInfo(const common::ApiEvent& event);
     // The payment state asked after the bank's page reached its success address: only a paid

@@ -119,15 +119,10 @@ void OrderingOperations::cart_applyHandler()
         User::setCity(cities.first());
     if (Place::deliveryAtStart()) {
         const int kind = Loose::toInt(User::delivery().value("id"));
-        if (kind == DeliveryType::COURIER ||
-            (kind == DeliveryType::SELF && !Constants::orderSelfTimeScreen())) {
-            openOrderForm(kind);
-        } else if (kind == DeliveryType::SELF) {
-            ApiRequests::getOrderTimeGrid();
-            mScreens.recordScreenChange();
-        } else if (kind == DeliveryType::RESTAURANT) {
+        if (kind == DeliveryType::RESTAURANT)
             ApiRequests::createCheck(true);
-        }
+        else
+            openOrderForm(kind);
         return;
     }
     const QJsonArray deliveries = Place::deliveries();
@@ -170,11 +165,15 @@ void OrderingOperations::delivery_applyHandler(const QVariantMap& data)
 
 void OrderingOperations::openOrderForm(int kind)
 {
-    if (kind == DeliveryType::COURIER)
+    if (kind == DeliveryType::COURIER) {
         mScreens.push(Screens::ORDER_COURIER, ScreenStack::transitionLeftFunction());
-    else if (kind == DeliveryType::SELF)
-        mScreens.push(Constants::orderSelfTimeScreen() ? Screens::ORDER_SELF_TIME : Screens::ORDER_SELF,
-                      ScreenStack::transitionLeftFunction());
+    } else if (kind == DeliveryType::SELF && Constants::orderSelfTimeScreen()) {
+        // A fresh grid of the chosen point on every road; its answer opens the slot screen.
+        ApiRequests::getOrderTimeGrid();
+        mScreens.recordScreenChange();
+    } else if (kind == DeliveryType::SELF) {
+        mScreens.push(Screens::ORDER_SELF, ScreenStack::transitionLeftFunction());
+    }
 }
 
 void OrderingOperations::deliveryPoint_applyHandler()

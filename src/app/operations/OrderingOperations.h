@@ -42,7 +42,7 @@ private:
     void cart_applyHandler();
     void cart_menuHandler();
     void delivery_applyHandler(const QVariantMap& data);
-    // The form of the delivery kind: courier, pick-up (with or without booked slots).
+    // The form of the delivery kind: courier, pick-up, or the pick-up slots once their grid comes.
     void openOrderForm(int kind);
     void deliveryPoint_applyHandler();
     void check_applyHandler();

@@ -22,6 +22,7 @@
 #include "controls/screens/DeliveryScreen.h"
 #include "controls/screens/LoadScreen.h"
 #include "data/App.h"
+#include "data/OrderTimeGrid.h"
 #include "data/Place.h"
 #include "data/User.h"
 #include "theme/AppJson.h"
@@ -122,6 +123,8 @@ bool StartupSequence::chooseOwner()
 void StartupSequence::takeOwner(const OwnerInfoModel& owner)
 {
     Place::setOwnerInfo(owner);
+    // The grid and load of another account's point are no choice here.
+    OrderTimeGrid::reset();
     Place::setData(FileManager::open(FileManager::ACCOUNT_DATA, owner.id));
     StartTrace::mark(QStringLiteral("menu data"));
 }

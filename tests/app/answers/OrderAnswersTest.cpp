@@ -484,17 +484,18 @@ TEST_F(OrderAnswersTest, ATimeGridChecksTheChosenSlotAgainBeforeTheNextStep)
     EXPECT_EQ(shownForAnswer(code, service, method, free), Shown{});
     ASSERT_TRUE(waitForScreen(Screens::CHECK)) << "still free: the check is asked and comes";
 
+    const Shown refused{{},
+                        {"alert_title_create_order"},
+                        {"alert_text_error_order_time_is_not_enabled_already"},
+                        {"ALERT_BUTTON_DESTROY"}};
     const qsizetype orders = server.log().of("OrderController", "CreateOrder").size();
-    EXPECT_EQ(shownForAnswer(code, service, method, grid("2000-01-01", {})), Shown{});
-    EXPECT_EQ(server.log().of("OrderController", "CreateOrder").size(), orders)
-        << "no day of the slot: nothing";
-    EXPECT_EQ(main->activeScreenId(), Screens::CHECK);
+    EXPECT_EQ(shownForAnswer(code, service, method, grid("2000-01-01", {})), refused)
+        << "the slot's day is gone: taken";
+    EXPECT_EQ(server.log().of("OrderController", "CreateOrder").size(), orders);
+    EXPECT_EQ(stack(), (QStringList{Screens::MAIN, Screens::CART, Screens::ORDER_SELF_TIME}));
 
-    EXPECT_EQ(shownForAnswer(code, service, method, taken),
-              (Shown{{},
-                     {"alert_title_create_order"},
-                     {"alert_text_error_order_time_is_not_enabled_already"},
-                     {"ALERT_BUTTON_DESTROY"}}));
+    open(Screens::ORDER_PERSONAL);
+    EXPECT_EQ(shownForAnswer(code, service, method, taken), refused);
     EXPECT_EQ(stack(), (QStringList{Screens::MAIN, Screens::CART, Screens::ORDER_SELF_TIME}))
         << "back to the slots to choose another";
     EXPECT_EQ(shownForAnswer(code, service, method, free), Shown{});
