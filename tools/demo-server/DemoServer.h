@@ -70,6 +70,7 @@ public:
     ProfileService& profiles() { return mProfiles; }
     FileShelf& files() { return mFiles; }
     MapTiles& tiles() { return mTiles; }
+    PickupTimeGrid& timeGrid() { return mTimeGrid; }
     PaymentService& payments() { return mPayments; }
     BankPages& bankPages() { return mBankPages; }
     SocialPages& socialPages() { return mSocialPages; }

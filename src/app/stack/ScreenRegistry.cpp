@@ -21,7 +21,9 @@
 #include "controls/screens/MainScreen.h"
 #include "controls/screens/MenuScreen.h"
 #include "controls/screens/OrderCourierScreen.h"
+#include "controls/screens/OrderPersonalScreen.h"
 #include "controls/screens/OrderSelfScreen.h"
+#include "controls/screens/OrderSelfTimeScreen.h"
 #include "controls/screens/PlacesScreen.h"
 #include "controls/screens/ProductScreen.h"
 #include "controls/screens/ProfileScreen.h"
@@ -74,9 +76,9 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::NEWS, standIn(Screens::NEWS)},
         {Screens::ORDER_COURIER, make<OrderCourierScreen>()},
         {Screens::ORDER_DETAILS, standIn(Screens::ORDER_DETAILS)},
-        {Screens::ORDER_PERSONAL, standIn(Screens::ORDER_PERSONAL)},
+        {Screens::ORDER_PERSONAL, make<OrderPersonalScreen>()},
         {Screens::ORDER_SELF, make<OrderSelfScreen>()},
-        {Screens::ORDER_SELF_TIME, standIn(Screens::ORDER_SELF_TIME)},
+        {Screens::ORDER_SELF_TIME, make<OrderSelfTimeScreen>()},
         {Screens::PLACES, make<PlacesScreen>()},
         {Screens::PRESENT, standIn(Screens::PRESENT)},
         {Screens::PRESENTS, standIn(Screens::PRESENTS)},

@@ -24,8 +24,8 @@ namespace app {
 using common::AnchorLayoutDataBuilder;
 using common::LocaleManager;
 
-OrderFormScreen::OrderFormScreen(const QString& screenId, const Texts& texts)
-    : mScreenId(screenId), mTexts(texts)
+OrderFormScreen::OrderFormScreen(const QString& screenId, const Texts& texts, bool withPrivacy)
+    : mScreenId(screenId), mTexts(texts), mWithPrivacy(withPrivacy)
 {
     setStyleName(AppTheme::STYLE_SCREEN_SHADOW);
 }
@@ -55,9 +55,11 @@ void OrderFormScreen::initialize()
     addChild(mTotalBar);
 
     buildPanels();
-    mPrivacy = addPanel(new OrderConfidenceFragment);
-    mPrivacy->addEventListener(common::CustomEvent::EVENT, this,
-                               [this](platform::Event& event) { passOn(event.data().toMap()); });
+    if (mWithPrivacy) {
+        mPrivacy = addPanel(new OrderConfidenceFragment);
+        mPrivacy->addEventListener(common::CustomEvent::EVENT, this,
+                                   [this](platform::Event& event) { passOn(event.data().toMap()); });
+    }
 
     _isBuilt = true;
     commitData();
@@ -74,7 +76,8 @@ void OrderFormScreen::commitData()
     setTitle(LocaleManager::getTranslate(mTexts.title));
     if (!_isBuilt)
         return;
-    OrderPanelFragment::showIf(mPrivacy, Place::isEnabledConfidencePanel());
+    if (mPrivacy)
+        OrderPanelFragment::showIf(mPrivacy, Place::isEnabledConfidencePanel());
     if (!CityChoice::servedCityIds().contains(User::city().id))
         User::setCity();
     fillPanels();

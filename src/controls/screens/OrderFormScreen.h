@@ -12,11 +12,11 @@ class OrderConfidenceFragment;
 class OrderConfirmFragment;
 class OrderPanelFragment;
 
-// What the courier and self-pickup forms share: the app bar with back and menu, the column of
-// panels that scrolls above the total bar, the privacy card at its end where the account shows
-// one, the cart's total in the bar, and the way the input is checked on confirm. The form keeps
-// nothing of its own: the panels show the order draft and write into it, so a form made anew
-// on the guest's return shows what was entered.
+// What the order forms (courier, self-pickup, the slot contact) share: the app bar with back and menu, the
+// column of panels that scrolls above the total bar, the privacy card at its end where the account shows one,
+// the cart's total in the bar, and the way the input is checked on confirm. The form keeps nothing of its
+// own: the panels show the order draft and write into it, so a form made anew on the guest's return shows
+// what was entered.
 class OrderFormScreen : public BaseScreen
 {
     Q_OBJECT
@@ -26,6 +26,7 @@ public:
     void commitData() override;
 
     OrderConfirmFragment* totalBar() const { return mTotalBar; }
+    // Null on a form without it.
     OrderConfidenceFragment* privacyCard() const { return mPrivacy; }
     platform::ScrollContainer* page() const { return mPage; }
 
@@ -37,7 +38,8 @@ protected:
         QString barButton;
     };
 
-    OrderFormScreen(const QString& screenId, const Texts& texts);
+    // A form without the privacy card ends with its last panel.
+    OrderFormScreen(const QString& screenId, const Texts& texts, bool withPrivacy = true);
 
     void initialize() override;
     // Makes the panels, in page order, through addPanel.
@@ -65,6 +67,7 @@ private:
 
     QString mScreenId;
     Texts mTexts;
+    bool mWithPrivacy;
     platform::ScrollContainer* mPage = nullptr;
     OrderConfidenceFragment* mPrivacy = nullptr;
     OrderConfirmFragment* mTotalBar = nullptr;
