@@ -152,7 +152,13 @@ TEST_F(SlotBookingTest, ASlotIsBookedThroughTheContactTheRecheckedCheckAndTheRec
               LocaleManager::getTranslate("toast_fill_inputs"));
     EXPECT_EQ(callsOf("GetOrderTimeGrid"), 1);
 
+    // Off the button.
+    for (common::Toast* toast : popUps<common::Toast>())
+        toast->hide();
+    ASSERT_TRUE(testkit::waitUntil([this] { return popUps<common::Toast>().isEmpty(); }));
+
     type(contact->personalPanel()->nameInput(), "Vera");
+    stage.savePng("order-personal-screen");
     testkit::tap(contact->totalBar()->button());
     ASSERT_TRUE(waitForScreen(Screens::CHECK)) << "a short phone passes; the slot is still free";
     EXPECT_EQ(stateFile().value("orderPersonal")["name"], "Vera");

@@ -1,13 +1,13 @@
 #include "controls/screens/DeliveryPointScreen.h"
 
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
-#include "common/controls/layouts/HorizontalLayoutBuilder.h"
 #include "common/controls/layouts/VerticalLayoutBuilder.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/Device.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/GpsManager.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/components/ButtonBar.h"
 #include "controls/fragments/DeliveryPointFragment.h"
 #include "controls/renderers/DeliveryPointRenderer.h"
 #include "data/App.h"
@@ -184,20 +184,10 @@ void DeliveryPointScreen::buildMap()
 
 void DeliveryPointScreen::buildBottomBar()
 {
-    mBottomBar = new platform::LayoutGroup;
-    mBottomBar->setLayout(common::HorizontalLayoutBuilder()
-                              .setPaddingRight(MARGIN)
-                              .setHorizontalAlign(platform::HorizontalAlign::Right)
-                              .setVerticalAlign(platform::VerticalAlign::Middle)
-                              .build());
-    mBottomBar->setBackgroundSkin(Assets::getQuad());
-    mBottomBar->setDropShadow(platform::DropShadow{});
-    mBottomBar->setHeight(BOTTOM_BAR_HEIGHT);
-    mBottomBar->setLayoutData(AnchorLayoutDataBuilder(NAN, 0, 0, 0).build());
-    mApply = new platform::Button;
-    mApply->setStyleName(AppTheme::STYLE_BUTTON_PRIMARY_QUIET);
+    auto* bar = new ButtonBar(AppTheme::STYLE_BUTTON_PRIMARY_QUIET, platform::HorizontalAlign::Right);
+    mBottomBar = bar;
+    mApply = bar->button();
     mApply->addEventListener(platform::Event::TRIGGERED, this, [this](platform::Event&) { apply(); });
-    mBottomBar->addChild(mApply);
 }
 
 void DeliveryPointScreen::commitData()

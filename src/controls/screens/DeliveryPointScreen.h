@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/components/ButtonBar.h"
 #include "controls/screens/BaseScreen.h"
 #include "platform/engine/AnimationHandle.h"
 
@@ -35,7 +36,7 @@ public:
     static constexpr double SELECTION_FLIGHT_SECONDS = 1;
     // Of the map's size, what the points take when the map first fits them.
     static constexpr double FIT_SHARE = 0.8;
-    static constexpr qreal BOTTOM_BAR_HEIGHT = 52;
+    static constexpr qreal BOTTOM_BAR_HEIGHT = ButtonBar::HEIGHT;
     static constexpr qreal MARGIN = 8;
     // The first centre when the guest's location is not known.
     static constexpr double DEFAULT_LONGITUDE = 53;

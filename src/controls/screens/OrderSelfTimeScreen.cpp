@@ -1,12 +1,12 @@
 #include "controls/screens/OrderSelfTimeScreen.h"
 
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
-#include "common/controls/layouts/HorizontalLayoutBuilder.h"
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/Device.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/animation/TabBarSelectionAnimationManager.h"
+#include "controls/components/ButtonBar.h"
 #include "controls/screens/OrderSelfTimeDayScreen.h"
 #include "data/OrderTimeGrid.h"
 #include "data/PickupSlots.h"
@@ -18,7 +18,6 @@
 #include "platform/toolkit/TabNavigator.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
-#include "theme/Assets.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 
@@ -60,7 +59,10 @@ void OrderSelfTimeScreen::initialize()
     mTabBar->setLayoutData(AnchorLayoutDataBuilder(0, 0, NAN, 0).build());
     mTabBar->addEventListener(Event::CHANGE, this, [this](Event&) { tabBar_changeHandler(); });
 
-    buildBottomBar();
+    auto* bar = new ButtonBar(AppTheme::STYLE_BUTTON_PRIMARY, platform::HorizontalAlign::Center);
+    mBottomBar = bar;
+    mConfirm = bar->button();
+    mConfirm->addEventListener(Event::TRIGGERED, this, [this](Event&) { confirm(); });
 
     mPages = new TabNavigator;
     mPages->setSwipeEnabled(true);
@@ -86,23 +88,6 @@ void OrderSelfTimeScreen::initialize()
 
     _isBuilt = true;
     commitData();
-}
-
-void OrderSelfTimeScreen::buildBottomBar()
-{
-    mBottomBar = new platform::LayoutGroup;
-    mBottomBar->setLayout(common::HorizontalLayoutBuilder()
-                              .setHorizontalAlign(platform::HorizontalAlign::Center)
-                              .setVerticalAlign(platform::VerticalAlign::Middle)
-                              .build());
-    mBottomBar->setBackgroundSkin(Assets::getQuad());
-    mBottomBar->setDropShadow(platform::DropShadow{});
-    mBottomBar->setHeight(BOTTOM_BAR_HEIGHT);
-    mBottomBar->setLayoutData(AnchorLayoutDataBuilder(NAN, 0, 0, 0).build());
-    mConfirm = new platform::Button;
-    mConfirm->setStyleName(AppTheme::STYLE_BUTTON_PRIMARY);
-    mConfirm->addEventListener(Event::TRIGGERED, this, [this](Event&) { confirm(); });
-    mBottomBar->addChild(mConfirm);
 }
 
 void OrderSelfTimeScreen::commitData()

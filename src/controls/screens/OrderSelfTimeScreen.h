@@ -28,7 +28,6 @@ public:
     static constexpr qreal MINIMUM_SWIPE_VELOCITY = 1.5;
     static constexpr double SWIPE_SECONDS = 0.4;
     static constexpr double TAB_SECONDS = 0.3;
-    static constexpr qreal BOTTOM_BAR_HEIGHT = 56;
     // While a page is dragged the underline moves by a third of the drag, tabs counting as
     // thirds of the stage.
     static constexpr int DRAG_SHARE = 3;
@@ -48,7 +47,6 @@ protected:
     void initialize() override;
 
 private:
-    void buildBottomBar();
     void rebuildTabs(const QVariantList& tabs);
     void confirm();
     void tabBar_changeHandler();
