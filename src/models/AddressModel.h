@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMetaType>
 #include <QString>
 
 namespace app {
@@ -28,3 +29,5 @@ struct AddressModel
 };
 
 } // namespace app
+
+Q_DECLARE_METATYPE(app::AddressModel)

@@ -60,7 +60,8 @@ public:
     static void getDetails(const QString& id, qint32 documentType);
     static void getLoyaltyDetails(const QString& id);
     static void setInfo(const QJsonValue& item);
-    static void sendRecall();
+    // The message sent, or null when there is none.
+    static common::RequestPtr sendRecall();
     static void addSocialsActivity(const std::optional<QJsonObject>& activity = std::nullopt);
 
     // Checks and orders, for courier, self-pickup and in-restaurant delivery only; the

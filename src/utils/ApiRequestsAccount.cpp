@@ -153,13 +153,13 @@ void ApiRequests::setInfo(const QJsonValue& item)
          RequestBlocks::withHolderAndOwner({{"items", QJsonArray{item}}}), UNSIGNED, OFF_LOADER);
 }
 
-void ApiRequests::sendRecall()
+common::RequestPtr ApiRequests::sendRecall()
 {
     const std::optional<QJsonObject>& message = User::feedbackMessage();
     if (!message)
-        return;
-    post(ApiController::FEEDBACK, ApiMethod::SEND_MESSAGE,
-         RequestBlocks::withHolderAndOwner({{"message", *message}}), SIGNED, ON_LOADER);
+        return {};
+    return post(ApiController::FEEDBACK, ApiMethod::SEND_MESSAGE,
+                RequestBlocks::withHolderAndOwner({{"message", *message}}), SIGNED, ON_LOADER);
 }
 
 void ApiRequests::addSocialsActivity(const std::optional<QJsonObject>& activity)

@@ -1,5 +1,6 @@
 #include "support/GuestState.h"
 
+#include "app/answers/FeedbackReceipts.h"
 #include "common/theme/ThemeLoader.h"
 #include "common/utils/Device.h"
 #include "common/utils/managers/ApiManager.h"
@@ -26,6 +27,7 @@ void forgetGuestState()
 {
     app::ApiRequests::reset();
     app::User::reset();
+    app::FeedbackReceipts::reset();
     app::Place::reset();
     app::Cart::reset();
     app::LoyaltySteps::reset();

@@ -74,10 +74,8 @@ const QList<CatalogueCall> CALLS{
     {"getProfile", [] { ApiRequests::getProfile(); }, Signing::Always, false, true},
     {"saveProfile",
      [] {
-         ApiRequests::saveProfile(app::ClientModel(QJsonObject{{"id", "c-1"},
-                                                               {"name", "Anna"},
-                                                               {"phone", "9001234567"},
-                                                               {"birthday", "1990-05-01 00:00:00"}}));
+         ApiRequests::saveProfile(app::ClientModel(QJsonObject{
+             {"id", "c-1"}, {"name", "Anna"}, {"phone", "9001234567"}, {"birthday", "1990-05-01 00:00:00"}}));
      },
      Signing::Always, true},
     {"getProfileAddresses", [] { ApiRequests::getProfileAddresses(true); }, Signing::Always, true, true},

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "AddressesService.h"
 #include "Answer.h"
 #include "ApiCall.h"
 #include "AuthService.h"
 #include "BankPages.h"
 #include "Credentials.h"
 #include "FavoritesService.h"
-#include "AddressesService.h"
 #include "FileShelf.h"
 #include "GeocodeAnswers.h"
 #include "MapTiles.h"

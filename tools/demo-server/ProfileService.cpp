@@ -17,7 +17,8 @@ QJsonObject& profileOf(const ApiCall& call)
         return guest.profile;
     guest.profile = {{"id", "client-" + guest.phone.right(4)}, {"name", ""}, {"phone", guest.phone}};
     const std::optional<QJsonObject> holder = holderFixture(call.data.value("holder").toObject().value("id"));
-    const QJsonObject given = holder ? holder->value("profiles").toObject().value(guest.phone).toObject() : QJsonObject();
+    const QJsonObject given =
+        holder ? holder->value("profiles").toObject().value(guest.phone).toObject() : QJsonObject();
     for (auto it = given.begin(); it != given.end(); ++it)
         guest.profile.insert(it.key(), it.value());
     return guest.profile;

@@ -2,9 +2,11 @@
 
 #include "app/answers/AnswerDispatcher.h"
 #include "app/answers/AnswerMessages.h"
+#include "app/answers/FeedbackReceipts.h"
 #include "app/answers/NotificationQueue.h"
 #include "app/answers/SessionAnswers.h"
 #include "app/stack/ScreenStack.h"
+#include "app/stack/ShellAlerts.h"
 #include "common/controls/popups/BasePopup.h"
 #include "common/utils/Loose.h"
 #include "data/App.h"
@@ -12,6 +14,8 @@
 #include "platform/toolkit/PopUpManager.h"
 #include "theme/Assets.h"
 #include "utils/ApiRequests.h"
+#include "values/ApiController.h"
+#include "values/ApiMethod.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 
@@ -58,7 +62,17 @@ void AccountAnswers::install(AnswerDispatcher& answers)
     installLists(answers);
     installLoyalty(answers);
     installNotifications(answers);
-    answers.on({"fb_100"}, [this](const ApiEvent&) { callbackSent(); });
+    answers.on({"fb_100"}, [this](const ApiEvent& event) {
+        if (FeedbackReceipts::take(event.uid))
+            mMessages.alerts().openDismissable("alert_title_feedback", "alert_text_feedback");
+        else
+            callbackSent();
+    });
+    // Faults and unreadable answers have had their toast; a refusal gets it here.
+    answers.onUnhandled(ApiController::FEEDBACK, ApiMethod::SEND_MESSAGE, [](const ApiEvent& event) {
+        if (FeedbackReceipts::take(event.uid) && event.type == ApiEvent::SUCCESS)
+            AnswerMessages::toast(QStringLiteral("TOAST_FAULT_ERROR"));
+    });
 }
 
 void AccountAnswers::installSignIn(AnswerDispatcher& answers)

@@ -15,6 +15,7 @@
 #include "controls/screens/DeliveryPointScreen.h"
 #include "controls/screens/DeliveryScreen.h"
 #include "controls/screens/FavoriteScreen.h"
+#include "controls/screens/FeedbackScreen.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"
 #include "controls/screens/LoginScreen.h"
@@ -63,7 +64,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
     const QList<std::pair<QString, Factory>> screens{
         {Screens::BROWSER, make<BrowserScreen>()},
         {Screens::FAVORITE, make<FavoriteScreen>()},
-        {Screens::FEEDBACK, standIn(Screens::FEEDBACK)},
+        {Screens::FEEDBACK, make<FeedbackScreen>()},
         {Screens::CART, make<CartScreen>()},
         {Screens::CHECK, make<CheckScreen>()},
         {Screens::DELIVERY, make<DeliveryScreen>()},

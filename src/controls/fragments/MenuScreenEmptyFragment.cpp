@@ -15,12 +15,17 @@ constexpr qreal SIDE = 32;
 } // namespace
 
 MenuScreenEmptyFragment::MenuScreenEmptyFragment()
-    : mPicture(new platform::Image(Assets::emptyMenuTexture)), mMessage(new platform::Label)
+    : MenuScreenEmptyFragment(Assets::emptyMenuTexture, QStringLiteral("SCREEN_MENU_MESSAGE_EMPTY"))
+{
+}
+
+MenuScreenEmptyFragment::MenuScreenEmptyFragment(const platform::Texture& picture, const QString& messageKey)
+    : mPicture(new platform::Image(picture)), mMessage(new platform::Label)
 {
     addChild(mPicture);
     mMessage->setStyleName(AppTheme::STYLE_LABEL_REGULAR_GRAY_CENTER);
     mMessage->setWordWrap(true);
-    mMessage->setText(common::LocaleManager::getTranslate(QStringLiteral("SCREEN_MENU_MESSAGE_EMPTY")));
+    mMessage->setText(common::LocaleManager::getTranslate(messageKey));
     addChild(mMessage);
 }
 

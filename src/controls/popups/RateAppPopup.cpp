@@ -30,13 +30,16 @@ RateAppPopup::RateAppPopup() : DialogPopup(Screens::POPUP_RATE_APP)
 void RateAppPopup::initialize()
 {
     buildCard();
-    mTitle = addTitle(AppTheme::STYLE_LABEL_TITLE_BOLD, AnchorLayoutDataBuilder(EDGE, EDGE, NAN, EDGE).build());
+    mTitle =
+        addTitle(AppTheme::STYLE_LABEL_TITLE_BOLD, AnchorLayoutDataBuilder(EDGE, EDGE, NAN, EDGE).build());
     mTitle->setText(common::LocaleManager::getTranslate(QStringLiteral("POPUP_ORDER_RATE_APP_TITLE")));
 
     mRating = new RatingBar;
     mRating->setWidth(width() - 2 * EDGE);
-    mRating->setLayoutData(AnchorLayoutDataBuilder(EDGE, NAN, NAN, NAN, 0).topAnchorDisplayObject(mTitle).build());
-    mRating->addEventListener(platform::Event::TRIGGERED, this, [this](platform::Event&) { rating_triggeredHandler(); });
+    mRating->setLayoutData(
+        AnchorLayoutDataBuilder(EDGE, NAN, NAN, NAN, 0).topAnchorDisplayObject(mTitle).build());
+    mRating->addEventListener(platform::Event::TRIGGERED, this,
+                              [this](platform::Event&) { rating_triggeredHandler(); });
     addChild(mRating);
 
     // The bottom margin under the stars.

@@ -124,7 +124,8 @@ void LoginScreen::initialize()
     addChild(mPolicy);
 
     for (common::Input* field : {mLoginInput, mPinInput})
-        field->addEventListener(platform::Event::CHANGE, this, [this](platform::Event&) { field_changeHandler(); });
+        field->addEventListener(platform::Event::CHANGE, this,
+                                [this](platform::Event&) { field_changeHandler(); });
     for (platform::Button* button : {mLoginEdit, mLoginButton, mPinButton})
         button->addEventListener(platform::Event::TRIGGERED, this, &LoginScreen::button_triggeredHandler);
 
@@ -190,8 +191,8 @@ platform::ScreenProperties LoginScreen::screenProperties() const
 {
     if (!_isBuilt)
         return {};
-    return std::make_shared<QVariantMap>(QVariantMap{
-        {CURRENT_STATE, mCurrentState}, {LOGIN, mLoginInput->text()}, {PIN, mPinInput->text()}});
+    return std::make_shared<QVariantMap>(
+        QVariantMap{{CURRENT_STATE, mCurrentState}, {LOGIN, mLoginInput->text()}, {PIN, mPinInput->text()}});
 }
 
 void LoginScreen::api_eventHandler(const common::ApiEvent& event)

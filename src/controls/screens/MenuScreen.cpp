@@ -6,13 +6,8 @@
 #include "common/events/CustomEvent.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/AddToCart.h"
+#include "controls/components/ProductTileList.h"
 #include "controls/renderers/MenuCategoryRenderer.h"
-#include "controls/renderers/MenuProductComplicatedRenderer1.h"
-#include "controls/renderers/MenuProductComplicatedRenderer2.h"
-#include "controls/renderers/MenuProductComplicatedRenderer4.h"
-#include "controls/renderers/MenuProductRenderer1.h"
-#include "controls/renderers/MenuProductRenderer2.h"
-#include "controls/renderers/MenuProductRenderer4.h"
 #include "data/Place.h"
 #include "models/CategoryObject.h"
 #include "models/MenuLevel.h"
@@ -21,7 +16,6 @@
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
-#include "platform/toolkit/layouts/WaterfallLayout.h"
 #include "theme/AppTheme.h"
 #include "values/Constants.h"
 #include "values/Operations.h"
@@ -51,21 +45,6 @@ std::pair<QString, QString> sectionOf(const QVariant& record)
     return {map.value(QStringLiteral("id")).toString(), map.value(QStringLiteral("name")).toString()};
 }
 
-std::shared_ptr<platform::Layout> productLayout()
-{
-    if (MenuTileItem::productLayout() == Place::product_content_default) {
-        auto waterfall = std::make_shared<platform::WaterfallLayout>();
-        waterfall->setGap(GAP);
-        waterfall->setPadding(GAP);
-        return waterfall;
-    }
-    return common::VerticalLayoutBuilder()
-        .setGap(GAP)
-        .setPadding(GAP)
-        .setVariableItemDimensions(true)
-        .build();
-}
-
 } // namespace
 
 MenuScreen::MenuScreen() : mAddToCart(new AddToCart(mPopups, true, this))
@@ -86,14 +65,8 @@ void MenuScreen::initialize()
     mList->setClipContent(false);
     mList->setSelectable(false);
     mList->setDecelerationRate(Constants::SCROLL_DECELERATION_RATE);
-    mList->setFactoryIDFunction([](const QVariant& item, int) { return item.value<MenuTileItem>().type; });
+    ProductTileList::addRenderers(*mList);
     mList->setItemRendererFactory(MenuTileItem::TYPE_SECTION, [] { return new MenuCategoryRenderer; });
-    mList->setItemRendererFactory("renderer1", [] { return new MenuProductRenderer1; });
-    mList->setItemRendererFactory("renderer2", [] { return new MenuProductRenderer2; });
-    mList->setItemRendererFactory("renderer4", [] { return new MenuProductRenderer4; });
-    mList->setItemRendererFactory("renderer1complicated", [] { return new MenuProductComplicatedRenderer1; });
-    mList->setItemRendererFactory("renderer2complicated", [] { return new MenuProductComplicatedRenderer2; });
-    mList->setItemRendererFactory("renderer4complicated", [] { return new MenuProductComplicatedRenderer4; });
     mList->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).build());
     mList->addEventListener(common::CustomEvent::EVENT, this, &MenuScreen::list_eventHandler);
     mList->addEventListener(platform::Event::TRIGGERED, this, &MenuScreen::list_triggeredHandler);
@@ -135,7 +108,7 @@ void MenuScreen::buildLevel()
     if (!_arr.categories.isEmpty()) {
         mList->setLayout(common::FlowLayoutBuilder().setGap(GAP).setPadding(GAP).build());
     } else {
-        mList->setLayout(productLayout());
+        mList->setLayout(ProductTileList::layout());
     }
     mLevel->showList(std::make_shared<platform::ListCollection>(MenuLevel::tiles(_arr)));
 }

@@ -2,6 +2,8 @@
 
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/screens/MainTabStandIn.h"
+#include "controls/screens/ProfileAddressesScreen.h"
+#include "controls/screens/ProfileFavoritesScreen.h"
 #include "controls/screens/ProfileInfoScreen.h"
 #include "controls/screens/ProfileTabPage.h"
 #include "data/Place.h"
@@ -23,9 +25,9 @@ MainTabPage* pageOf(int index)
         // The order history's place.
         return new MainTabStandIn(Screens::PROFILE_ORDERS, ProfileScreen::titleKey(index));
     case ProfileScreen::ADDRESSES:
-        return new MainTabStandIn(Screens::PROFILE_ADDRESSES, ProfileScreen::titleKey(index));
+        return new ProfileAddressesScreen;
     case ProfileScreen::FAVORITES:
-        return new MainTabStandIn(Screens::PROFILE_FAVORITES, ProfileScreen::titleKey(index));
+        return new ProfileFavoritesScreen;
     default:
         return new ProfileInfoScreen;
     }

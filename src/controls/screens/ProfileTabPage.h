@@ -17,6 +17,10 @@ public:
     virtual void checkLoadingStatus() {}
     virtual void updateList() {}
     virtual void keepState() {}
+
+protected:
+    // The whole page takes touches, so that a swipe can begin anywhere on it.
+    bool hitsOwnArea() const override { return true; }
 };
 
 } // namespace app

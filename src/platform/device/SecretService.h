@@ -18,7 +18,8 @@ public:
     // The stored text, or nothing when the entry is missing or the service cannot answer.
     virtual std::optional<QString> read(const QString& key) = 0;
     // Starts writing; done(written) is called once, on the app's thread, when the write ends.
-    virtual void startWrite(const QString& key, const QString& text, std::function<void(bool written)> done) = 0;
+    virtual void startWrite(const QString& key, const QString& text,
+                            std::function<void(bool written)> done) = 0;
 };
 
 } // namespace platform

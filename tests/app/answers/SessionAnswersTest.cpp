@@ -168,7 +168,8 @@ TEST_F(SessionAnswersTest, ARefreshThatMeetsAnExpiredTokenItselfIsRefusedAndHold
     EXPECT_TRUE(User::auth().token.isEmpty());
 
     // A later signed call goes out and comes back at once.
-    User::setFeedbackMessage(QJsonObject{{"phone", "+71234567890"}, {"name", "Ann"}, {"title", "t"}, {"text", "x"}});
+    User::setFeedbackMessage(
+        QJsonObject{{"phone", "+71234567890"}, {"name", "Ann"}, {"title", "t"}, {"text", "x"}});
     ApiRequests::sendRecall();
     ASSERT_TRUE(waitForCall("FeedbackController/SendMessage"));
     ASSERT_TRUE(settle());

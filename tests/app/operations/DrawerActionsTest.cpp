@@ -1,4 +1,5 @@
 #include "app/DispatchFixture.h"
+#include "controls/screens/ProfileScreen.h"
 
 #include "common/events/CustomEvent.h"
 #include "common/utils/managers/LocaleManager.h"
@@ -64,7 +65,8 @@ protected:
     // The app bar's menu button of the active screen, pressed as the device's menu key.
     void openDrawer()
     {
-        probe()->enableAppbarButtons({Operations::MENU});
+        if (ProbeScreen* screen = probe())
+            screen->enableAppbarButtons({Operations::MENU});
         stage.validate();
         ASSERT_TRUE(testkit::pressMenu(stage.stage()));
         advance(0.5);
@@ -302,4 +304,26 @@ TEST_F(DrawerActionsTest, ChoosingTheAccountOrTheReceivingTypeAgainForgetsTheAcc
             << operation.toStdString();
         EXPECT_TRUE(waitForScreen(Screens::PLACES)) << "the guest chooses the account again";
     }
+}
+
+TEST_F(DrawerActionsTest, EachProfileItemSelectsItsTabAndTheProfileAnswerKeepsIt)
+{
+    startWithProbes(QStringLiteral("test.profile"));
+    main->navigator()->addScreen(Screens::PROFILE, [] { return new app::ProfileScreen; });
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    signIn(QStringLiteral("1234567890"));
+    const std::pair<QString, int> items[] = {{Operations::ORDERS, app::ProfileScreen::ORDERS},
+                                             {Operations::ADDRESS, app::ProfileScreen::ADDRESSES},
+                                             {Operations::FAVORITES, app::ProfileScreen::FAVORITES},
+                                             {Operations::PROFILE, app::ProfileScreen::INFO}};
+    for (const auto& [operation, index] : items) {
+        SCOPED_TRACE(operation.toStdString());
+        const int asked = int(calls().count("ProfileController/GetProfile"));
+        ASSERT_TRUE(tapItem(operation));
+        ASSERT_TRUE(waitForScreen(Screens::PROFILE));
+        ASSERT_TRUE(waitForCall("ProfileController/GetProfile", asked + 1));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(activeScreen<app::ProfileScreen>()->currentPageIndex(), index);
+    }
+    EXPECT_EQ(stack().count(Screens::PROFILE), 1) << "one profile in the stack";
 }

@@ -104,8 +104,7 @@ TEST_F(DemoServerTest, AnswersByScriptThenServiceThenFixtureElseNotFound)
     EXPECT_EQ(post(wellFormed("FeedbackController", "SendMessage")).reply.value("resultCode"), "first");
     EXPECT_EQ(post(wellFormed("FeedbackController", "SendMessage")).status, 503);
     const Exchange fixture = post(wellFormed("FeedbackController", "SendMessage"));
-    EXPECT_EQ(fixture.reply,
-              (QJsonObject{{"resultCode", "fb_100"}, {"data", QJsonObject{}}}));
+    EXPECT_EQ(fixture.reply, (QJsonObject{{"resultCode", "fb_100"}, {"data", QJsonObject{}}}));
     EXPECT_EQ(post(wellFormed("NoService", "NoMethod")).status, 404);
     EXPECT_EQ(server.log().calls(),
               (QStringList{"FeedbackController/SendMessage", "FeedbackController/SendMessage",
