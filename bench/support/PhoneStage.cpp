@@ -8,16 +8,15 @@
 #include "theme/AppTheme.h"
 
 #include <QCoreApplication>
-#include <QGraphicsScene>
-#include <QPainter>
 
 namespace bench {
 
 PhoneStage::PhoneStage()
-    : mStage(QSizeF(WIDTH, HEIGHT)),
+    : mStage(QSizeF(WIDTH, HEIGHT)), mView(&mStage),
       mFrame(QSize(WIDTH * SCALE, HEIGHT * SCALE), QImage::Format_ARGB32_Premultiplied)
 {
-    mStage.setScaleFactor(SCALE);
+    // The view fits the stage into its pixels and sets the stage's scale factor from them.
+    mView.resize(mFrame.size());
     common::Device::initStage(int(WIDTH), int(HEIGHT));
     app::AppJson::addTranslations();
     common::LocaleManager::setLocale(QStringLiteral("en_US"));
@@ -30,8 +29,7 @@ PhoneStage::~PhoneStage() = default;
 void PhoneStage::paint()
 {
     platform::ValidationQueue::instance().validateAll();
-    QPainter painter(&mFrame);
-    mStage.graphicsScene()->render(&painter, QRectF(mFrame.rect()), QRectF(0, 0, WIDTH, HEIGHT));
+    mView.viewport()->render(&mFrame);
 }
 
 void PhoneStage::frame()

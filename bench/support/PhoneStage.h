@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Stage.h"
+#include "platform/engine/StageView.h"
 
 #include <QImage>
 
@@ -13,8 +14,9 @@ class AppTheme;
 namespace bench {
 
 // A phone for the screen benchmarks: a 360 x 640 point stage at two pixels per point, painted
-// by the benchmark into a picture of its own (no window paints it besides), under the app's
-// built-in theme with its English texts, and the frame clock driven by the benchmark.
+// by the benchmark into a picture of its own through the app's stage view, as the window
+// paints a frame (what lies outside the stage is not drawn), under the app's built-in theme
+// with its English texts, and the frame clock driven by the benchmark.
 class PhoneStage
 {
 public:
@@ -34,6 +36,7 @@ public:
 
 private:
     platform::Stage mStage;
+    platform::StageView mView;
     QImage mFrame;
     std::unique_ptr<app::AppTheme> mTheme;
 };

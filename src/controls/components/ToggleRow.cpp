@@ -19,12 +19,14 @@ ToggleRow::ToggleRow() : mGroup(new platform::ToggleGroup(this))
 
 void ToggleRow::setEntries(const QList<Entry>& entries)
 {
+    if (entries == mEntries)
+        return;
+    mEntries = entries;
     mQuiet = true;
     mGroup->removeAllItems();
     for (platform::ToggleButton* button : std::as_const(mButtons))
         removeChild(button, true);
     mButtons.clear();
-    mIcons.clear();
     for (const Entry& entry : entries) {
         auto* button = new platform::ToggleButton;
         button->setStyleName(AppTheme::STYLE_BUTTON_TOGGLE);
@@ -37,7 +39,6 @@ void ToggleRow::setEntries(const QList<Entry>& entries)
         }
         addChild(button);
         mButtons.append(button);
-        mIcons.append(entry.icon);
         mGroup->addItem(button);
     }
     mQuiet = false;
@@ -61,7 +62,7 @@ void ToggleRow::setSelectedIndex(int index)
 void ToggleRow::paintIcons()
 {
     for (int index = 0; index < mButtons.size(); ++index) {
-        if (mIcons[index].isNull())
+        if (mEntries[index].icon.isNull())
             continue;
         if (auto* icon = qobject_cast<platform::Image*>(mButtons[index]->defaultIcon()))
             icon->setColor(
@@ -76,13 +77,28 @@ void ToggleRow::draw()
         setHeight(0);
         return;
     }
-    const bool withIcons =
-        std::any_of(mIcons.cbegin(), mIcons.cend(), [](const platform::Texture& t) { return !t.isNull(); });
+    const bool withIcons = std::any_of(mEntries.cbegin(), mEntries.cend(),
+                                       [](const Entry& entry) { return !entry.icon.isNull(); });
     const qreal height = withIcons ? ICON_HEIGHT : HEIGHT;
-    const qreal each = (width() - GAP * (mButtons.size() - 1)) / mButtons.size();
+    // Each button takes what its label needs on one line and an equal share of the rest; when
+    // the labels do not fit so, the buttons are equal and their labels wrap.
+    const qreal gaps = GAP * (mButtons.size() - 1);
+    QList<qreal> needs;
+    qreal needed = gaps;
+    for (platform::ToggleButton* button : std::as_const(mButtons)) {
+        button->resetWidth();
+        button->validate();
+        needs.append(button->width());
+        needed += button->width();
+    }
+    const qreal spare = (width() - needed) / mButtons.size();
+    const qreal equal = (width() - gaps) / mButtons.size();
+    qreal x = 0;
     for (int index = 0; index < mButtons.size(); ++index) {
-        mButtons[index]->setSize(each, height);
-        mButtons[index]->setPos(index * (each + GAP), 0);
+        const qreal buttonWidth = spare >= 0 ? needs[index] + spare : equal;
+        mButtons[index]->setSize(buttonWidth, height);
+        mButtons[index]->setPos(x, 0);
+        x += buttonWidth + GAP;
     }
     setHeight(height);
 }

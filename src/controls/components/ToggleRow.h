@@ -10,8 +10,9 @@ class ToggleGroup;
 
 namespace app {
 
-// A row of toggle buttons of equal width, one of which is always selected. The buttons are
-// remade from entries; a selection by the guest sends CHANGE, one by code does not.
+// A row of toggle buttons that share its width, one of which is always selected. The buttons are
+// remade from entries that differ from the shown ones; a selection by the guest sends CHANGE,
+// one by code does not.
 class ToggleRow : public platform::LayoutGroup
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
     {
         QString label;
         platform::Texture icon; // none for a label alone
+
+        bool operator==(const Entry&) const = default;
     };
     static constexpr qreal GAP = 8;
     static constexpr qreal HEIGHT = 40;
@@ -43,7 +46,7 @@ private:
 
     platform::ToggleGroup* mGroup;
     QList<platform::ToggleButton*> mButtons;
-    QList<platform::Texture> mIcons;
+    QList<Entry> mEntries;
     bool mQuiet = false;
 };
 

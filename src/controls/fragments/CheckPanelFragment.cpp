@@ -17,6 +17,8 @@ CheckPanelFragment::CheckPanelFragment() : mTitle(new platform::Label)
                   .build());
     setBackgroundSkin(Assets::getQuad());
     setDropShadow(platform::DropShadow{});
+    // Its parts lie inside it; clipping lets a frame leave out a card outside the page's view.
+    setClipsChildren(true);
     mTitle->setStyleName(AppTheme::STYLE_LABEL_FRAGMENT_TITLE);
     mTitle->setWordWrap(true);
     addChild(mTitle);

@@ -41,7 +41,7 @@ double CheckItemsModifierRenderer::sumOf(const QJsonObject& option)
 
 void CheckItemsModifierRenderer::draw()
 {
-    LayoutGroup::draw();
+    // The name gets its width before the group validates it: shaping wrapped text is dear.
     mPrice->validate();
     mPrice->setPos(width() - mPrice->width(), 0);
     mName->setWidth(std::max<qreal>(0, width() - mPrice->width() - 8));
@@ -49,6 +49,7 @@ void CheckItemsModifierRenderer::draw()
     mName->validate();
     mName->setPos(0, 0);
     setHeight(std::max(mName->height(), mPrice->height()));
+    LayoutGroup::draw();
 }
 
 } // namespace app

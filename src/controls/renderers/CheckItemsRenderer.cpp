@@ -3,6 +3,7 @@
 #include "controls/renderers/CheckItemsModifierRenderer.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/Label.h"
+#include "platform/toolkit/Restyle.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
 #include "theme/ColorName.h"
@@ -41,6 +42,11 @@ CheckItemsRenderer::CheckItemsRenderer()
     addChild(mPointsIcon);
     mDots->setColor(AppTheme::color(ColorName::gray));
     addChild(mDots);
+    // As the empty record shows.
+    mComment->setVisible(false);
+    mPresentIcon->setVisible(false);
+    mPointsIcon->setVisible(false);
+    mDots->setVisible(false);
 }
 
 QString CheckItemsRenderer::priceStyle(bool isBold, bool isColored)
@@ -52,10 +58,14 @@ QString CheckItemsRenderer::priceStyle(bool isBold, bool isColored)
 
 void CheckItemsRenderer::setData(const CheckRow& row)
 {
+    // A row that shows the same record keeps its texts and option lines.
+    if (row == mRow)
+        return;
     mRow = row;
     mTitle->setText(row.title);
     mPrice->setText(row.price);
-    mPrice->setStyleName(priceStyle(row.isBold, row.isColored));
+    // A pooled row may change its look after it was styled.
+    platform::restyle(mPrice, priceStyle(row.isBold, row.isColored));
     mComment->setText(row.comment);
     mComment->setVisible(!row.comment.isEmpty());
     mPresentIcon->setVisible(row.isPresent);
@@ -77,7 +87,7 @@ void CheckItemsRenderer::setData(const CheckRow& row)
 
 void CheckItemsRenderer::draw()
 {
-    LayoutGroup::draw();
+    // Texts and option lines get their widths before the group validates them.
     const qreal left = SIDE + (mRow.isPresent ? PRESENT_INDENT_LEFT + GAP : 0);
     const qreal right = width() - SIDE;
     mPrice->validate();
@@ -107,6 +117,7 @@ void CheckItemsRenderer::draw()
     mDots->setPos(SIDE, y - 2);
     mDots->setSize(right - SIDE, 1);
     setHeight(y);
+    LayoutGroup::draw();
 }
 
 } // namespace app

@@ -227,6 +227,10 @@ bool DisplayObject::clipsChildren() const
 void DisplayObject::setClipsChildren(bool clip)
 {
     setFlag(ItemClipsChildrenToShape, clip);
+    // Qt tests only objects with contents of their own against the frame's area; a clipping
+    // object outside it then leaves out its children, and its shadow, at once.
+    if (clip)
+        setFlag(ItemHasNoContents, false);
 }
 
 void DisplayObject::setDropShadow(const std::optional<DropShadow>& shadow)

@@ -3,12 +3,14 @@
 #include "platform/engine/DropShadow.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QPixmap>
 
 namespace platform {
 
 // The drop shadow of a display object. Qt draws the shadow in device pixels, so the effect
 // converts the points of its shadow with the stage's scale factor. Distance, blur and alpha
-// are properties so that a tween can grow the shadow.
+// are properties so that a tween can grow the shadow. The object with its shadow is kept
+// until the object's picture or the shadow changes: Qt would blur again at every paint.
 class DropShadowEffect : public QGraphicsDropShadowEffect
 {
     Q_OBJECT
@@ -32,11 +34,16 @@ public:
     qreal alpha() const { return mShadow.alpha; }
     void setAlpha(qreal alpha);
 
+protected:
+    void draw(QPainter* painter) override;
+
 private:
     void apply();
 
     DropShadow mShadow;
     qreal mScale = 1;
+    QPixmap mShadowed;
+    qint64 mSourceKey = 0;
 };
 
 } // namespace platform

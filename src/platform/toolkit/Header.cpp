@@ -20,6 +20,9 @@ Header::Header() : mTitleRenderer(new Label)
 
 void Header::setTitle(const QString& title)
 {
+    // A new layout would redraw the bar and its shadow.
+    if (title == mTitle && title.isNull() == mTitle.isNull())
+        return;
     mTitle = title;
     invalidate(Invalidation::Data);
 }
@@ -38,6 +41,8 @@ void Header::setTitleAlign(HorizontalAlign align)
 
 void Header::setTitleMaxWidth(qreal width)
 {
+    if (width == mTitleMaxWidth)
+        return;
     mTitleMaxWidth = width;
     invalidate(Invalidation::Layout);
 }

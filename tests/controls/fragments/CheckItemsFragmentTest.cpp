@@ -6,6 +6,8 @@
 #include "controls/renderers/CheckItemsRenderer.h"
 #include "platform/toolkit/Label.h"
 #include "support/CartMenu.h"
+#include "theme/AppTheme.h"
+#include "theme/ColorName.h"
 #include "values/DeliveryType.h"
 
 #include <QJsonArray>
@@ -58,9 +60,13 @@ TEST_F(CheckItemsFragmentTest, TheSummaryRowsFollowTheDeliveryKindAndThePrices)
          prices,
          DeliveryType::COURIER,
          {{basket, "1000 rub"}, {discount, "100 rub"}, {delivery, "150 rub"}, {total, "1050 rub"}}},
-        {"self-pickup", prices, DeliveryType::SELF, {{basket, "1000 rub"}, {discount, "100 rub"}, {total, "900 rub"}}},
+        {"self-pickup",
+         prices,
+         DeliveryType::SELF,
+         {{basket, "1000 rub"}, {discount, "100 rub"}, {total, "900 rub"}}},
         {"set by the manager",
-         QJsonObject{{"basket", 1000}, {"discount", 100}, {"delivery", 150}, {"deliveryIsSetByManager", true}},
+         QJsonObject{
+             {"basket", 1000}, {"discount", 100}, {"delivery", 150}, {"deliveryIsSetByManager", true}},
          DeliveryType::COURIER,
          {{basket, "1000 rub"},
           {discount, "100 rub"},
@@ -69,7 +75,9 @@ TEST_F(CheckItemsFragmentTest, TheSummaryRowsFollowTheDeliveryKindAndThePrices)
         {"free delivery, no discount",
          QJsonObject{{"basket", 99.5}, {"discount", 0}, {"delivery", 0}},
          DeliveryType::COURIER,
-         {{basket, "99.50 rub"}, {delivery, translated("screen_check_items_value_price_delivery_free")}, {total, "99.50 rub"}}},
+         {{basket, "99.50 rub"},
+          {delivery, translated("screen_check_items_value_price_delivery_free")},
+          {total, "99.50 rub"}}},
         {"no prices at all", QJsonObject{}, DeliveryType::RESTAURANT, {{basket, "0 rub"}, {total, "0 rub"}}},
     };
     for (const auto& test : cases) {
@@ -128,7 +136,8 @@ TEST_F(CheckItemsFragmentTest, ThePoolKeepsItsRowsAndShowsOnlyThoseInUse)
                 {"dPrice", 200},
                 {"amount", 1},
                 {"modifiers", QJsonObject{{"a", QJsonObject{{"id", "3"}, {"amount", 1}, {"price", 30}}}}}});
-        return CheckDetails(QJsonObject{{"products", products}, {"prices", QJsonObject{{"basket", 230 * lines}}}});
+        return CheckDetails(
+            QJsonObject{{"products", products}, {"prices", QJsonObject{{"basket", 230 * lines}}}});
     };
     fragment->setData(checkOf(8));
     kit.stage.validate();
@@ -138,10 +147,20 @@ TEST_F(CheckItemsFragmentTest, ThePoolKeepsItsRowsAndShowsOnlyThoseInUse)
     EXPECT_EQ(fragment->shownRows().first()->options().first()->priceLabel()->text(), "30 rub");
     kit.stage.savePng("check-receipt");
 
+    const app::CheckItemsModifierRenderer* firstOption = fragment->shownRows().first()->options().first();
+
     fragment->setData(checkOf(5));
     kit.stage.validate();
     EXPECT_EQ(fragment->pool().size(), 12) << "rows are kept, not removed";
-    EXPECT_EQ(fragment->shownRows().size(), 8);
+    const QList<app::CheckItemsRenderer*> shown = fragment->shownRows();
+    ASSERT_EQ(shown.size(), 8);
+    EXPECT_EQ(shown.first()->options().first(), firstOption) << "an unchanged line keeps its option lines";
+    EXPECT_TRUE(shown[5]->options().isEmpty()) << "a line's row now shows the basket";
+    // Rows that were product lines take the summary rows' looks.
+    EXPECT_FALSE(shown[5]->priceLabel()->textFormat().bold);
+    EXPECT_TRUE(shown[7]->priceLabel()->textFormat().bold);
+    EXPECT_EQ(shown[7]->priceLabel()->textFormat().color,
+              QRgb(app::AppTheme::color(app::ColorName::primary)));
     EXPECT_GT(fragment->height(), 0);
 }
 

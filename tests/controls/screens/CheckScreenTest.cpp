@@ -9,6 +9,7 @@
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/ToggleRow.h"
 #include "controls/drawers/SearchDrawer.h"
+#include "controls/fragments/CartConfirmFragment.h"
 #include "controls/fragments/CheckCardsFragment.h"
 #include "controls/fragments/CheckChangeFragment.h"
 #include "controls/fragments/CheckConfidenceFragment.h"
@@ -17,6 +18,8 @@
 #include "controls/fragments/CheckPaymentsFragment.h"
 #include "controls/fragments/CheckPointFragment.h"
 #include "controls/fragments/CheckWarningsFragment.h"
+#include "controls/popups/InfoPopup.h"
+#include "controls/renderers/CartRecommendedRenderer.h"
 #include "controls/renderers/CheckItemsRenderer.h"
 #include "controls/renderers/CheckWarningRenderer.h"
 #include "controls/screens/CartScreen.h"
@@ -25,13 +28,17 @@
 #include "data/Place.h"
 #include "data/User.h"
 #include "platform/toolkit/Label.h"
+#include "platform/toolkit/List.h"
 #include "platform/toolkit/PopUpManager.h"
 #include "platform/toolkit/ScrollContainer.h"
 #include "platform/toolkit/ToggleButton.h"
 #include "support/CartMenu.h"
+#include "support/CatalogueFixture.h"
 #include "support/HandClock.h"
 #include "support/TouchInput.h"
+#include "support/Wait.h"
 #include "utils/ApiRequests.h"
+#include "values/DeliveryType.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 
@@ -108,6 +115,12 @@ TEST_F(CheckScreenTest, TheChangePanelFoldsAwayForACardAndTheCardPanelNeedsSaved
                                                           QJsonObject{{"id", 8}, {"name", "Card"}},
                                                           QJsonObject{{"id", 2}, {"name", "Bank"}}}}});
     ASSERT_TRUE(screen->changePanel()->isVisible());
+    kit.stage.validate();
+    const app::ToggleRow* change = screen->changePanel()->buttons();
+    for (int index = 0; index < change->count(); ++index)
+        EXPECT_EQ(change->buttonAt(index)->labelRenderer()->height(),
+                  change->buttonAt(1)->labelRenderer()->height())
+            << "every label on one line, " << index;
     testkit::tap(screen->changePanel()->buttons()->buttonAt(2));
     EXPECT_EQ(User::shortChange(), 1000);
     testkit::tap(screen->paymentsPanel()->buttons()->buttonAt(1));
@@ -285,3 +298,156 @@ TEST_F(CheckScreenShellTest, TheCheckOpensOnItsAnswerAndACashOrderEndsAtTheMainS
 }
 
 } // namespace
+
+// The cart and the check of holder 200 (the cart menu; courier and in-the-hall orders, the
+// kind chosen at start) against the demo server, the busy loader recording.
+class CartCheckRoadTest : public DispatchFixture
+{
+protected:
+    void SetUp() override
+    {
+        DispatchFixture::SetUp();
+        startWithProbes(QStringLiteral("test.cart"));
+        main->navigator()->addScreen(app::Screens::CART, [] { return new app::CartScreen; });
+        main->navigator()->addScreen(app::Screens::CHECK, [] { return new CheckScreen; });
+        ASSERT_TRUE(waitForScreen(app::Screens::DELIVERY));
+        send({{"screen", app::Screens::DELIVERY},
+              {"operation", app::Operations::APPLY},
+              {"deliveryObject", QVariantMap{{"id", 1}}}});
+        ASSERT_TRUE(waitForScreen(app::Screens::MAIN));
+        ASSERT_TRUE(settle());
+        User::setCity(app::IdObject(QJsonObject{{"id", "1"}, {"name", "city_north"}}));
+        mRunLoader = app::ApiRequests::busyLoader();
+        app::ApiRequests::setBusyLoader(&loader);
+    }
+    void TearDown() override
+    {
+        app::ApiRequests::setBusyLoader(mRunLoader);
+        DispatchFixture::TearDown();
+    }
+
+    qsizetype checkCalls() const { return server.log().of("OrderController", "CreateCheck").size(); }
+
+    // A courier check with a store to choose, asked for as the courier form does.
+    CheckScreen* openCourierCheck()
+    {
+        User::setDelivery({{"id", 1}});
+        app::Cart::setProduct(app::CartObject(QJsonObject{{"id", "101"}, {"amount", 2}, {"price", 450}}));
+        server.script(
+            "OrderController", "CreateCheck",
+            demo::Answer::reply(
+                "orc_300",
+                QJsonObject{{"isPointEnabled", true},
+                            {"products", QJsonArray{QJsonObject{
+                                             {"id", "101"}, {"amount", 2}, {"price", 450}, {"dPrice", 450}}}},
+                            {"prices", QJsonObject{{"basket", 900}}}}));
+        app::ApiRequests::createCheck(true);
+        EXPECT_TRUE(waitForScreen(app::Screens::CHECK));
+        EXPECT_TRUE(settle());
+        stage.validate();
+        return activeScreen<CheckScreen>();
+    }
+
+    // Whether a tap at the middle of the object reaches it, as when no tween or pop-up is in
+    // the way.
+    bool reachable(platform::DisplayObject* object)
+    {
+        stage.validate();
+        const platform::DisplayObject* hit =
+            stage.stage().hitTest(object->mapToScene(object->boundingRect().center()));
+        while (hit && hit != object)
+            hit = hit->parentObject();
+        return hit == object;
+    }
+    void tapWhenReachable(platform::DisplayObject* object)
+    {
+        ASSERT_TRUE(testkit::waitUntil([&] { return reachable(object); }, WAIT_MS));
+        testkit::tap(object);
+    }
+
+    // Picks the store of that id in the store panel's drawer, and waits for the drawer to go.
+    void pickStore(CheckScreen* check, const QString& id)
+    {
+        tapWhenReachable(check->pointPanel()->pointField());
+        ASSERT_TRUE(testkit::waitUntil([this] { return popUps<app::SearchDrawer>().size() == 1; }, WAIT_MS));
+        app::SearchDrawer* drawer = popUps<app::SearchDrawer>().first();
+        const QJsonArray entries = drawer->shownEntries();
+        qsizetype index = 0;
+        while (index < entries.size() && entries[index]["id"].toString() != id)
+            ++index;
+        ASSERT_LT(index, entries.size()) << "no store " << id.toStdString();
+        stage.validate();
+        tapWhenReachable(drawer->list()->rendererAt(int(index)));
+        ASSERT_TRUE(testkit::waitUntil([this] { return popUps<app::SearchDrawer>().isEmpty(); }, WAIT_MS));
+    }
+
+    RecordingLoader loader;
+
+private:
+    common::BusyLoaderSink* mRunLoader = nullptr;
+};
+
+TEST_F(CartCheckRoadTest, InTheHallTheOrderButtonAsksForTheCheckWithTheRecommendedProduct)
+{
+    User::setDelivery({{"id", app::DeliveryType::RESTAURANT}});
+    app::Cart::setProduct(app::CartObject(QJsonObject{{"id", "101"}, {"amount", 1}, {"price", 450}}));
+    open(app::Screens::CART);
+    auto* cart = activeScreen<app::CartScreen>();
+    ASSERT_NE(cart, nullptr);
+    stage.validate();
+    ASSERT_EQ(cart->cards().size(), 1) << "101 recommends 109";
+    tapWhenReachable(cart->cards().first()->addButton());
+    // The card fades out and marks its product.
+    ASSERT_TRUE(testkit::waitUntil([] { return !app::Cart::recommendedList().isEmpty(); }, WAIT_MS));
+    tapWhenReachable(cart->panel()->orderButton());
+
+    ASSERT_TRUE(waitForCall("OrderController/CreateCheck"));
+    const QJsonObject sent = server.log().of("OrderController", "CreateCheck").last().data;
+    const QJsonArray marked{QJsonObject{{"id", "109"}}};
+    EXPECT_EQ(sent.value("analytics").toObject().value("fromRecommended"), marked);
+    ASSERT_TRUE(waitForScreen(app::Screens::CHECK));
+    stage.validate();
+    EXPECT_EQ(activeScreen<CheckScreen>()->receipt()->shownRows().size(), 4) << "two lines, basket, total";
+}
+
+TEST_F(CartCheckRoadTest, AnotherStoreAsksForOneNewCheckOnTheBusyLoaderAndTheSameStoreForNone)
+{
+    CheckScreen* check = openCourierCheck();
+    ASSERT_NE(check, nullptr);
+    ASSERT_TRUE(check->pointPanel()->isVisible());
+    ASSERT_EQ(checkCalls(), 1);
+    loader.shown.clear();
+
+    pickStore(check, "n2");
+    ASSERT_TRUE(waitForCall("OrderController/CreateCheck", 2));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(User::orderPoint().value("id").toString(), "n2");
+    ASSERT_EQ(loader.shown.size(), 1);
+    EXPECT_EQ(loader.shown.first()->method, "CreateCheck");
+
+    check = activeScreen<CheckScreen>();
+    pickStore(check, "n2");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(checkCalls(), 2) << "the same store asks for nothing";
+}
+
+TEST_F(CartCheckRoadTest, ARefusedNewCheckKeepsTheCheckShown)
+{
+    CheckScreen* check = openCourierCheck();
+    ASSERT_NE(check, nullptr);
+    const std::optional<QJsonObject> shown = User::checkDetails();
+    server.script(
+        "OrderController", "CreateCheck",
+        demo::Answer::reply(
+            "orc_301", QJsonObject{{"errors", QJsonArray{QJsonObject{{"id", "_amountLimit"},
+                                                                     {"description", "Not that many"}}}}}));
+    pickStore(check, "n2");
+    ASSERT_TRUE(waitForCall("OrderController/CreateCheck", 2));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(main->activeScreenId(), app::Screens::CHECK);
+    EXPECT_EQ(User::checkDetails(), shown);
+    EXPECT_EQ(popUps<app::InfoPopup>().size(), 1) << "the server's reason is shown";
+    stage.validate();
+    EXPECT_EQ(activeScreen<CheckScreen>()->receipt()->shownRows().size(), 4)
+        << "the line, basket, delivery, total";
+}

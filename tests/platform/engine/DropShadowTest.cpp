@@ -32,3 +32,23 @@ TEST(DropShadow, FallsAtItsDistanceAndAngleInPoints)
     card->setDropShadow(std::nullopt);
     EXPECT_EQ(screen.pixel(QPointF(100, 155)), QColor(Qt::white));
 }
+
+TEST(DropShadow, IsDrawnAgainWhenItsObjectChangesOrMoves)
+{
+    testkit::OffscreenStage screen;
+    screen.stage().setColor(Qt::white);
+    auto* card = screen.add(new Image(testkit::solidTexture()));
+    card->setPos(50, 50);
+    card->setSize(100, 100);
+    card->setColor(0x0000ff);
+    card->setDropShadow(
+        DropShadow{.distance = 10, .angle = M_PI / 2, .color = 0xff0000, .alpha = 1, .blur = 0});
+    EXPECT_EQ(screen.pixel(QPointF(100, 100)), QColor(Qt::blue));
+    EXPECT_EQ(screen.pixel(QPointF(100, 155)), QColor(Qt::red));
+
+    card->setColor(0x00ff00);
+    EXPECT_EQ(screen.pixel(QPointF(100, 100)), QColor(Qt::green)) << "a new picture of the object";
+    card->setPos(50, 80);
+    EXPECT_EQ(screen.pixel(QPointF(100, 185)), QColor(Qt::red)) << "the shadow goes with the object";
+    EXPECT_EQ(screen.pixel(QPointF(100, 65)), QColor(Qt::white)) << "nothing left where it was";
+}
