@@ -1,6 +1,7 @@
 #include "controls/components/MenuPicture.h"
 
 #include "common/utils/managers/ApiManager.h"
+#include "platform/engine/Image.h"
 #include "platform/toolkit/ListBase.h"
 #include "theme/Assets.h"
 
@@ -8,14 +9,18 @@ namespace app {
 
 using platform::Event;
 
-MenuPicture::MenuPicture()
+MenuPicture::MenuPicture() : mPlaceholder(new platform::Image(Assets::defaultTexture))
 {
     setTextureQueueDuration(TEXTURE_QUEUE_SECONDS);
     addEventListener(Event::IO_ERROR, this, [this](Event&) { failed(); });
+    mPlaceholder->setTouchable(false);
+    mPlaceholder->setVisible(false);
+    addRawChildAt(mPlaceholder, 0);
 }
 
 void MenuPicture::setPicture(const common::ImageModel& picture)
 {
+    mWantsPlaceholder = false;
     if (picture.source.isEmpty()) {
         mFailedSource.clear();
         setSource(platform::Texture());
@@ -36,10 +41,32 @@ void MenuPicture::setPicture(const common::ImageModel& picture)
 
 void MenuPicture::setPictureOrPlaceholder(const common::ImageModel& picture)
 {
-    if (picture.source.isEmpty())
+    if (picture.source.isEmpty()) {
+        mWantsPlaceholder = false;
         setSource(Assets::defaultTexture);
-    else
-        setPicture(picture);
+        return;
+    }
+    setPicture(picture);
+    mWantsPlaceholder = true;
+    invalidate(Invalidation::Data);
+}
+
+bool MenuPicture::showsPlaceholder() const
+{
+    return mWantsPlaceholder && !isLoaded();
+}
+
+void MenuPicture::draw()
+{
+    ImageLoader::draw();
+    mPlaceholder->setVisible(showsPlaceholder());
+    if (!mPlaceholder->isVisible())
+        return;
+    // Whole and centred, as the default picture shows in place of a failed one.
+    const QSizeF picture = Assets::defaultTexture->size();
+    const qreal fit = std::min(width() / picture.width(), height() / picture.height());
+    mPlaceholder->setSize(picture.width() * fit, picture.height() * fit);
+    mPlaceholder->setPos((width() - mPlaceholder->width()) / 2, (height() - mPlaceholder->height()) / 2);
 }
 
 void MenuPicture::followList(platform::ListBase* list)

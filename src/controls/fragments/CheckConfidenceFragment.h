@@ -2,7 +2,13 @@
 
 #include "controls/fragments/CheckPanelFragment.h"
 
+namespace platform {
+class Label;
+}
+
 namespace app {
+
+class PolicyCheckFragment;
 
 // The consent to the processing of personal data, with the link to the privacy page; a tap
 // on the link sends {operation "openConfidencePolicy"}.
@@ -12,12 +18,11 @@ class CheckConfidenceFragment : public CheckPanelFragment
 public:
     CheckConfidenceFragment();
 
-    platform::Label* textLabel() const { return mText; }
-    platform::Label* linkLabel() const { return mLink; }
+    // Once the panel is on the stage.
+    platform::Label* linkLabel() const;
 
 private:
-    platform::Label* mText;
-    platform::Label* mLink;
+    PolicyCheckFragment* mPolicy;
 };
 
 } // namespace app

@@ -67,4 +67,25 @@ TEST_F(MenuPictureTest, FailedAndRefusedPicturesShowTheDefaultOne)
     EXPECT_FALSE(show(QString())->isLoaded()) << "no address, no picture";
 }
 
+TEST_F(MenuPictureTest, ThePlaceholderRuleShowsTheDefaultPictureUntilThePictureComes)
+{
+    auto* none = kit.show(new MenuPicture);
+    none->setSize(40, 40);
+    none->setPictureOrPlaceholder(at(QString()));
+    EXPECT_TRUE(showsDefault(none)) << "no address";
+
+    for (const char* name : {"dot.png", "missing.png"}) {
+        SCOPED_TRACE(name);
+        auto* picture = kit.show(new MenuPicture);
+        picture->setSize(40, 40);
+        picture->setPictureOrPlaceholder(at(server.fileUrl(name)));
+        kit.stage.validate();
+        EXPECT_TRUE(picture->showsPlaceholder()) << "while it loads";
+        ASSERT_TRUE(testkit::waitUntil([&] { return picture->isLoaded(); }));
+        kit.stage.validate();
+        EXPECT_FALSE(picture->showsPlaceholder());
+        EXPECT_EQ(showsDefault(picture), QString(name) == "missing.png");
+    }
+}
+
 } // namespace

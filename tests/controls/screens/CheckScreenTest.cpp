@@ -29,6 +29,7 @@
 #include "data/User.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
+#include "platform/toolkit/NativeTextEditor.h"
 #include "platform/toolkit/PopUpManager.h"
 #include "platform/toolkit/ScrollContainer.h"
 #include "platform/toolkit/ToggleButton.h"
@@ -43,6 +44,8 @@
 #include "values/Screens.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -190,7 +193,9 @@ TEST_F(CheckScreenTest, ThePointsMustFitTheOffer)
     CheckScreen* screen = show({{"loyalties", QJsonArray{offer}}});
     ASSERT_TRUE(screen->loyaltyPanel()->isVisible());
     EXPECT_EQ(User::orderLoyaltiesId(), 7);
-    EXPECT_EQ(screen->loyaltyPanel()->field()->maxChars(), 5);
+    common::Input* field = screen->loyaltyPanel()->field();
+    QTest::keyClicks(field->inner()->textEditor()->lineEdit(), "3o0x1234");
+    EXPECT_EQ(field->text(), "30123") << "digits only, five at most";
     screen->loyaltyPanel()->field()->setText("301");
     confirm(screen);
     EXPECT_TRUE(screen->loyaltyPanel()->field()->isError());
