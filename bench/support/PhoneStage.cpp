@@ -15,7 +15,8 @@ PhoneStage::PhoneStage()
     : mStage(QSizeF(WIDTH, HEIGHT)), mView(&mStage),
       mFrame(QSize(WIDTH * SCALE, HEIGHT * SCALE), QImage::Format_ARGB32_Premultiplied)
 {
-    // The view fits the stage into its pixels and sets the stage's scale factor from them.
+    // The view fits the stage into its pixels and keeps this scale factor, from its first frame.
+    mStage.setScaleFactor(SCALE);
     mView.resize(mFrame.size());
     common::Device::initStage(int(WIDTH), int(HEIGHT));
     app::AppJson::addTranslations();
