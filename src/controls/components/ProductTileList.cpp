@@ -8,21 +8,29 @@
 #include "controls/renderers/MenuProductRenderer2.h"
 #include "controls/renderers/MenuProductRenderer4.h"
 #include "data/Place.h"
+#include "values/Constants.h"
 #include "models/MenuTileItem.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/layouts/WaterfallLayout.h"
 
 namespace app {
 
-void ProductTileList::addRenderers(platform::List& list)
+platform::List* ProductTileList::create()
 {
-    list.setFactoryIDFunction([](const QVariant& item, int) { return item.value<MenuTileItem>().type; });
-    list.setItemRendererFactory("renderer1", [] { return new MenuProductRenderer1; });
-    list.setItemRendererFactory("renderer2", [] { return new MenuProductRenderer2; });
-    list.setItemRendererFactory("renderer4", [] { return new MenuProductRenderer4; });
-    list.setItemRendererFactory("renderer1complicated", [] { return new MenuProductComplicatedRenderer1; });
-    list.setItemRendererFactory("renderer2complicated", [] { return new MenuProductComplicatedRenderer2; });
-    list.setItemRendererFactory("renderer4complicated", [] { return new MenuProductComplicatedRenderer4; });
+    auto* list = new platform::List;
+    list->setHorizontalScrollPolicy(platform::ScrollPolicy::Off);
+    list->setHasElasticEdges(false);
+    list->setClipContent(false);
+    list->setSelectable(false);
+    list->setDecelerationRate(Constants::SCROLL_DECELERATION_RATE);
+    list->setFactoryIDFunction([](const QVariant& item, int) { return item.value<MenuTileItem>().type; });
+    list->setItemRendererFactory("renderer1", [] { return new MenuProductRenderer1; });
+    list->setItemRendererFactory("renderer2", [] { return new MenuProductRenderer2; });
+    list->setItemRendererFactory("renderer4", [] { return new MenuProductRenderer4; });
+    list->setItemRendererFactory("renderer1complicated", [] { return new MenuProductComplicatedRenderer1; });
+    list->setItemRendererFactory("renderer2complicated", [] { return new MenuProductComplicatedRenderer2; });
+    list->setItemRendererFactory("renderer4complicated", [] { return new MenuProductComplicatedRenderer4; });
+    return list;
 }
 
 std::shared_ptr<platform::Layout> ProductTileList::layout()

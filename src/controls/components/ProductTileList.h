@@ -9,8 +9,8 @@ class List;
 
 namespace app {
 
-// What the lists of product tiles share (a menu level, the profile's favourites): a tile
-// renderer for each record's type ("renderer" and the layout 1, 2 or 4, "complicated" after it
+// What the lists of product tiles share (a menu level, the profile's favourites): a vertical
+// list without elastic edges, clipping or selection, a tile renderer for each record's type ("renderer" and the layout 1, 2 or 4, "complicated" after it
 // for products ordered by a call-back request), and the arrangement of the account's layout:
 // a waterfall of half-width tiles for layout 1, else one column of rows of their own heights.
 class ProductTileList
@@ -20,7 +20,7 @@ public:
 
     ProductTileList() = delete;
 
-    static void addRenderers(platform::List& list);
+    static platform::List* create();
     static std::shared_ptr<platform::Layout> layout();
 };
 

@@ -17,7 +17,6 @@
 #include "platform/toolkit/ListCollection.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
-#include "values/Constants.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 
@@ -59,13 +58,7 @@ void MenuScreen::initialize()
     setLayout(std::make_shared<platform::AnchorLayout>());
     setVerticalScrollPolicy(platform::ScrollPolicy::Off);
 
-    mList = new platform::List;
-    mList->setHorizontalScrollPolicy(platform::ScrollPolicy::Off);
-    mList->setHasElasticEdges(false);
-    mList->setClipContent(false);
-    mList->setSelectable(false);
-    mList->setDecelerationRate(Constants::SCROLL_DECELERATION_RATE);
-    ProductTileList::addRenderers(*mList);
+    mList = ProductTileList::create();
     mList->setItemRendererFactory(MenuTileItem::TYPE_SECTION, [] { return new MenuCategoryRenderer; });
     mList->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).build());
     mList->addEventListener(common::CustomEvent::EVENT, this, &MenuScreen::list_eventHandler);

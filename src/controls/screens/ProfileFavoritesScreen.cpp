@@ -14,7 +14,6 @@
 #include "utils/ApiRequests.h"
 #include "values/ApiMethod.h"
 #include "values/ApiService.h"
-#include "values/Constants.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 
@@ -33,13 +32,7 @@ ProfileFavoritesScreen::~ProfileFavoritesScreen() = default;
 
 void ProfileFavoritesScreen::initialize()
 {
-    mList = new platform::List;
-    mList->setHorizontalScrollPolicy(platform::ScrollPolicy::Off);
-    mList->setHasElasticEdges(false);
-    mList->setClipContent(false);
-    mList->setSelectable(false);
-    mList->setDecelerationRate(Constants::SCROLL_DECELERATION_RATE);
-    ProductTileList::addRenderers(*mList);
+    mList = ProductTileList::create();
     mList->addEventListener(common::CustomEvent::EVENT, this, &ProfileFavoritesScreen::list_eventHandler);
     mList->addEventListener(platform::Event::TRIGGERED, this, &ProfileFavoritesScreen::list_triggeredHandler);
     addChild(mList);
