@@ -1,6 +1,7 @@
 #include "platform/device/DeviceOptions.h"
 
 #include "platform/device/DeviceServices.h"
+#include "platform/device/FileCameraCapture.h"
 #include "platform/device/LocalPushService.h"
 #include "platform/device/NmeaSentence.h"
 #include "platform/device/PictureFrameSource.h"
@@ -19,6 +20,7 @@ namespace {
 const QString DEVICE = QStringLiteral("device");
 const QString NMEA_FILE = QStringLiteral("nmea-file");
 const QString SCAN_PICTURE = QStringLiteral("scan-picture");
+const QString CAMERA_PICTURE = QStringLiteral("camera-picture");
 const QString PUSH_SOCKET = QStringLiteral("push-socket");
 const QString PUSH_OPENED = QStringLiteral("push-opened");
 const QString DENY_PERMISSION = QStringLiteral("deny-permission");
@@ -59,6 +61,8 @@ void DeviceOptions::addTo(QCommandLineParser& parser)
         {NMEA_FILE, QStringLiteral("Replay positions from a recorded NMEA file."), QStringLiteral("file")},
         {SCAN_PICTURE, QStringLiteral("Let the code scanner's camera show a picture."),
          QStringLiteral("file")},
+        {CAMERA_PICTURE, QStringLiteral("Let the photo camera take a picture from a file."),
+         QStringLiteral("file")},
         {PUSH_SOCKET, QStringLiteral("Take push notifications from an owner-only socket made there."),
          QStringLiteral("path")},
         {PUSH_OPENED, QStringLiteral("Start as if this push notification was opened."),
@@ -73,7 +77,8 @@ QString DeviceOptions::apply(const QCommandLineParser& parser)
 {
     const QStringList nmea = parser.values(NMEA_FILE);
     const QStringList pictures = parser.values(SCAN_PICTURE);
-    QString problem = unreadable(nmea + pictures);
+    const QStringList cameraPictures = parser.values(CAMERA_PICTURE);
+    QString problem = unreadable(nmea + pictures + cameraPictures);
     if (problem.isEmpty())
         problem = withoutAFix(nmea);
     for (const QString& name : parser.values(DENY_PERMISSION))
@@ -93,6 +98,9 @@ QString DeviceOptions::apply(const QCommandLineParser& parser)
         DeviceServices::setCodeScannerFactory([pictures] {
             return std::make_unique<CodeScanner>(std::make_unique<PictureFrameSource>(pictures));
         });
+    if (!cameraPictures.isEmpty())
+        DeviceServices::setCameraCaptureFactory(
+            [file = cameraPictures.last()] { return std::make_unique<FileCameraCapture>(file); });
     if (parser.isSet(PUSH_SOCKET))
         DeviceServices::setPushServiceFactory(
             [path = parser.value(PUSH_SOCKET), opened = parser.value(PUSH_OPENED)] {

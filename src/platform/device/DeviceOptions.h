@@ -15,6 +15,7 @@ namespace platform {
 //   --device <name>              desktop, android or ios (DeviceProfile)
 //   --nmea-file <file>           positions replayed from a recorded NMEA file
 //   --scan-picture <file>        the scanner's camera shows these pictures (repeatable)
+//   --camera-picture <file>      the photo camera takes this picture (FileCameraCapture)
 //   --push-socket <path>         push notifications from the owner-only socket made there
 //                                (LocalPushService)
 //   --push-opened <payload>      with it, the app was started by opening this notification

@@ -18,6 +18,7 @@ struct Factories
     DeviceServices::Factory<CodeScanner> scanner = [] {
         return std::make_unique<CodeScanner>(CameraFrameSource::createDefault());
     };
+    DeviceServices::Factory<CameraCapture> camera = &CameraCapture::createDefault;
     // A phone profile's stand-in registers, but hears no notification until --push-socket
     // opens its socket.
     DeviceServices::Factory<PushService> push = []() -> std::unique_ptr<PushService> {
@@ -55,6 +56,11 @@ std::unique_ptr<PushService> DeviceServices::createPushService()
     return factories().push();
 }
 
+std::unique_ptr<CameraCapture> DeviceServices::createCameraCapture()
+{
+    return factories().camera();
+}
+
 void DeviceServices::setPermissionCheckerFactory(Factory<PermissionChecker> factory)
 {
     factories().permissions = std::move(factory);
@@ -73,6 +79,11 @@ void DeviceServices::setCodeScannerFactory(Factory<CodeScanner> factory)
 void DeviceServices::setPushServiceFactory(Factory<PushService> factory)
 {
     factories().push = std::move(factory);
+}
+
+void DeviceServices::setCameraCaptureFactory(Factory<CameraCapture> factory)
+{
+    factories().camera = std::move(factory);
 }
 
 void DeviceServices::reset()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/CameraCapture.h"
 #include "platform/device/CodeScanner.h"
 #include "platform/device/LocationService.h"
 #include "platform/device/PermissionChecker.h"
@@ -25,6 +26,8 @@ public:
     static std::unique_ptr<LocationService> createLocationService();
     // Always a scanner; one without a camera is not supported.
     static std::unique_ptr<CodeScanner> createCodeScanner();
+    // Always a camera; a desktop without one lets the guest pick a picture file.
+    static std::unique_ptr<CameraCapture> createCameraCapture();
     // Null where the device has no push service, as a desktop has none; under a phone
     // profile the local stand-in (LocalPushService).
     static std::unique_ptr<PushService> createPushService();
@@ -33,6 +36,7 @@ public:
     static void setLocationServiceFactory(Factory<LocationService> factory);
     static void setCodeScannerFactory(Factory<CodeScanner> factory);
     static void setPushServiceFactory(Factory<PushService> factory);
+    static void setCameraCaptureFactory(Factory<CameraCapture> factory);
 
     // The desktop's own facilities again.
     static void reset();

@@ -53,6 +53,22 @@ TEST_F(DeviceOptionsTest, OptionsPutTheStandInsInPlace)
     EXPECT_EQ(permissions->check(Permission::Location), PermissionStatus::Granted);
 }
 
+TEST_F(DeviceOptionsTest, ACameraPictureIsWhatThePhotoCameraTakes)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("photo.png");
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(picture.save(file));
+    ASSERT_EQ(apply({"--camera-picture", file}), "");
+    const auto camera = DeviceServices::createCameraCapture();
+    QSignalSpy captured(camera.get(), &platform::CameraCapture::captured);
+    camera->capture();
+    ASSERT_TRUE(captured.wait(1000));
+    EXPECT_EQ(captured[0][0].value<QImage>().pixel(5, 5), QColor(Qt::yellow).rgb());
+    EXPECT_NE(apply({"--camera-picture", folder.filePath("none.png")}), "");
+}
+
 TEST_F(DeviceOptionsTest, APhoneProfileIsServedByTheLocalPushServiceWithoutASocket)
 {
     ASSERT_EQ(apply({}), "");
