@@ -9,6 +9,7 @@
 #include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/popups/InfoPopup.h"
+#include "controls/popups/OrderReviewPopup.h"
 #include "controls/screens/BaseScreen.h"
 #include "data/App.h"
 #include "data/Cart.h"
@@ -17,6 +18,7 @@
 #include "data/PickupSlots.h"
 #include "data/Place.h"
 #include "data/User.h"
+#include "platform/toolkit/PopUpManager.h"
 #include "theme/Assets.h"
 #include "utils/ApiRequests.h"
 #include "values/ApiMethod.h"
@@ -84,6 +86,8 @@ void OrderAnswers::install(AnswerDispatcher& answers)
     answers.on({"ors_800"}, [this](const ApiEvent& event) { orderDetails(event); });
     answers.on({"ors_801"}, [](const ApiEvent& event) { AnswerMessages::codeToast(event.resultCode); });
     answers.on({"os900", "os901", "os902", "os903"}, [this](const ApiEvent& event) {
+        if (event.resultCode == QStringLiteral("os900"))
+            closeReviews(event);
         mMessages.codeAlert(event.resultCode, AnswerMessages::BUTTON_DESTROY);
     });
 }
@@ -264,9 +268,26 @@ void OrderAnswers::orderDetails(const ApiEvent& event)
 {
     if (mScreens.isTransitionActive())
         return;
-    const QJsonObject order = dataOf(event).value("items").toArray().first().toObject();
+    const QJsonArray items = dataOf(event).value("items").toArray();
+    // Nothing to show: told as the server's "not found".
+    if (items.isEmpty() || !items.first().isObject()) {
+        AnswerMessages::codeToast(QStringLiteral("ors_801"));
+        return;
+    }
+    const QJsonObject order = items.first().toObject();
     mScreens.pushWithData(Screens::ORDER_DETAILS, ScreenStack::transitionLeftFunction(), mScreens.keptState(),
                           order.toVariantMap(), {true, {{"item", QJsonObject{{"id", order.value("id")}}}}});
+}
+
+void OrderAnswers::closeReviews(const ApiEvent& event)
+{
+    const platform::PopUpManager* layer = platform::PopUpManager::current();
+    if (!layer || !event.request)
+        return;
+    const QString order = Loose::toText(event.request->data.value("order"));
+    for (OrderReviewPopup* review : layer->popUpsOf<OrderReviewPopup>())
+        if (review->orderId() == order)
+            review->hide();
 }
 
 void OrderAnswers::showOrderErrorsFor(const QJsonObject& data)

@@ -42,6 +42,9 @@ private:
     void paymentConfirmation(const QJsonObject& data);
     void paymentPage(const common::ApiEvent& event);
     void orderDetails(const common::ApiEvent& event);
+    // The review pop-ups of the order an accepted review named close: the one sent, and any
+    // other open for that order.
+    void closeReviews(const common::ApiEvent& event);
 
     ScreenStack& mScreens;
     AnswerMessages& mMessages;

@@ -15,6 +15,7 @@
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "data/User.h"
+#include "models/OrderRepeat.h"
 #include "utils/ApiRequests.h"
 #include "values/Constants.h"
 #include "values/DeliveryType.h"
@@ -220,20 +221,11 @@ void OrderingOperations::orderDetails_repeatHandler(const QVariantMap& data)
              {QStringLiteral("ALERT_BUTTON_CONTINUE"), Operations::REPEAT_ORDER_FROM_HISTORY}});
         return;
     }
-    // A product the menu no longer has would make a line without an id: it is left out.
-    bool missing = false;
-    for (const QJsonValue ordered : order.value("products").toArray()) {
-        const QString external = Loose::toText(ordered["externalId"]);
-        const ProductObject product = Place::getProductById(
-            Place::getInternaProductId(external.isEmpty() ? Loose::toText(ordered["id"]) : external));
-        if (product.id.isEmpty()) {
-            missing = true;
-            continue;
-        }
-        Cart::setProduct(CartObject(
-            QJsonObject{{"id", product.id}, {"amount", ordered["amount"]}, {"price", product.price}}));
-    }
-    if (missing)
+    // A product the menu no longer has would make a line without an id: it is left out. A
+    // product listed twice goes in once, with both amounts.
+    for (const CartObject& line : OrderRepeat::cartLines(order))
+        Cart::setProduct(line);
+    if (OrderRepeat::menuLacksAny(order))
         AnswerMessages::toast(QStringLiteral("TOAST_REPEAT_ORDER_PRODUCTS_MISSING"));
     if (mScreens.isTransitionActive())
         return;

@@ -7,6 +7,7 @@
 #include "controls/popups/LoyaltyStepsInfoPopup.h"
 #include "controls/popups/ModifiersPopup.h"
 #include "controls/popups/MultiplePopup.h"
+#include "controls/popups/OrderReviewPopup.h"
 #include "controls/popups/RateAppPopup.h"
 #include "controls/screens/BaseScreen.h"
 #include "controls/screens/BrowserScreen.h"
@@ -22,6 +23,7 @@
 #include "controls/screens/MainScreen.h"
 #include "controls/screens/MenuScreen.h"
 #include "controls/screens/OrderCourierScreen.h"
+#include "controls/screens/OrderDetailsScreen.h"
 #include "controls/screens/OrderPersonalScreen.h"
 #include "controls/screens/OrderSelfScreen.h"
 #include "controls/screens/OrderSelfTimeScreen.h"
@@ -76,7 +78,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::MENU, make<MenuScreen>()},
         {Screens::NEWS, standIn(Screens::NEWS)},
         {Screens::ORDER_COURIER, make<OrderCourierScreen>()},
-        {Screens::ORDER_DETAILS, standIn(Screens::ORDER_DETAILS)},
+        {Screens::ORDER_DETAILS, make<OrderDetailsScreen>()},
         {Screens::ORDER_PERSONAL, make<OrderPersonalScreen>()},
         {Screens::ORDER_SELF, make<OrderSelfScreen>()},
         {Screens::ORDER_SELF_TIME, make<OrderSelfTimeScreen>()},
@@ -117,6 +119,10 @@ void ScreenRegistry::registerPopups()
          }},
         {Screens::POPUP_RATE_APP,
          [](const QVariant&) -> platform::DisplayObject* { return new RateAppPopup; }},
+        {Screens::POPUP_ORDER_REVIEW,
+         [](const QVariant& orderId) -> platform::DisplayObject* {
+             return new OrderReviewPopup(orderId.toString());
+         }},
     };
     for (const auto& [id, maker] : popups)
         PopupFactories::add(id, maker);

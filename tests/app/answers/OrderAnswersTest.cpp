@@ -1,11 +1,15 @@
 #include "app/DispatchFixture.h"
 
+#include "common/controls/Area.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "common/controls/popups/AlertPopup.h"
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/components/RatingBar.h"
+#include "controls/fragments/OrderReviewFragment.h"
 #include "controls/popups/InfoPopup.h"
+#include "controls/popups/OrderReviewPopup.h"
 #include "controls/renderers/InfoPopupRenderer.h"
 #include "data/Cart.h"
 #include "data/OrderTimeGrid.h"
@@ -19,6 +23,7 @@
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "utils/ApiRequests.h"
+#include "utils/MainDispatcher.h"
 #include "values/Operations.h"
 #include "values/PayTypes.h"
 #include "values/Screens.h"
@@ -505,4 +510,75 @@ TEST_F(OrderAnswersTest, ATimeGridChecksTheChosenSlotAgainBeforeTheNextStep)
     ASSERT_TRUE(waitForScreen(Screens::CART));
     shownForAnswer(code, service, method, free);
     EXPECT_EQ(stack(), (QStringList{Screens::MAIN, Screens::CART, Screens::ORDER_SELF_TIME}));
+}
+
+TEST_F(OrderAnswersTest, AReviewStaysWithWhatWasEnteredUntilTheServerAcceptsIt)
+{
+    startAtMain();
+    echoKeys({"ALERT_BUTTON_DESTROY"});
+    // A review push for order 123 opens the pop-up titled with it.
+    app::MainDispatcher::dispatchEventWith(
+        common::CustomEvent::EVENT, false,
+        {{"screen", Screens::POPUP_ORDER_REVIEW},
+         {"operation", "add"},
+         {"pmd", QVariantMap{{"documentType", 8}, {"params", "review_123"}}}});
+    advance(0.4);
+    const QList<app::OrderReviewPopup*> reviews = popUps<app::OrderReviewPopup>();
+    ASSERT_EQ(reviews.size(), 1);
+    QPointer<app::OrderReviewPopup> review = reviews.first();
+    EXPECT_EQ(review->orderId(), "123");
+    EXPECT_TRUE(review->titleLabel()->text().contains("123"));
+    testkit::tap(review->row(0)->stars());
+    review->comment()->setText("Cold soup");
+    stage.validate();
+    auto sendAndSettle = [&] {
+        testkit::tap(review->buttons()->buttonAt(1));
+        ASSERT_TRUE(settle());
+        advance(0.4);
+    };
+
+    server.script("OrderService", "SendOrderReview", demo::Answer::reply("os901"));
+    sendAndSettle();
+    ASSERT_FALSE(review.isNull());
+    EXPECT_FALSE(review->isClosing()) << "a refused review can be sent again";
+    EXPECT_EQ(review->row(0)->value(), 3);
+    EXPECT_EQ(review->comment()->text(), "Cold soup");
+    const demo::LoggedRequest call = server.log().of("OrderService", "SendOrderReview").last();
+    EXPECT_TRUE(call.accepted()) << call.problems.join("; ").toStdString();
+    const QJsonObject& sent = call.data;
+    EXPECT_EQ(sent.value("order"), "123");
+    EXPECT_EQ(sent.value("answers").toArray(), (QJsonArray{3, 0, 0}));
+    EXPECT_EQ(sent.value("comment"), "Cold soup");
+    EXPECT_FALSE(sent.contains("camera"));
+    EXPECT_TRUE(sent.value("holder").toObject().contains("id"));
+    pressAlertButton("ALERT_BUTTON_DESTROY");
+    advance(0.4);
+
+    // The acceptance of a review of another order leaves this one open.
+    ApiRequests::sendOrderReview(
+        QJsonObject{{"order", "77"}, {"answers", QJsonArray{5, 5, 5}}, {"comment", ""}});
+    ASSERT_TRUE(settle());
+    advance(0.4);
+    EXPECT_FALSE(review->isClosing());
+    pressAlertButton("ALERT_BUTTON_DESTROY");
+    advance(0.4);
+
+    sendAndSettle();
+    EXPECT_TRUE(review.isNull() || review->isClosing() || review->isDisposed());
+    EXPECT_EQ(server.log().of("OrderService", "SendOrderReview").size(), 3);
+}
+
+TEST_F(OrderAnswersTest, DetailsWithoutAnOrderOpenNothingAndSaySoAsNotFound)
+{
+    startAtMain();
+    echoKeys({"TOAST_ors_801"});
+    for (const QJsonObject& data : {QJsonObject{{"items", QJsonArray{}}}, QJsonObject{}}) {
+        server.script("OrderService", "GetOrdersById", demo::Answer::reply("ors_800", data));
+        ApiRequests::getOrdersById("5");
+        ASSERT_TRUE(settle());
+        advance(0.6);
+        EXPECT_EQ(stack(), QStringList{Screens::MAIN});
+        EXPECT_EQ(toastTexts(), QStringList{"TOAST_ors_801"});
+        advance(5);
+    }
 }

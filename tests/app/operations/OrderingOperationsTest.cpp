@@ -172,6 +172,22 @@ TEST_F(OrderingOperationsTest, ARepeatedOrderTakesTodaysPricesAndLeavesOutWhatTh
     EXPECT_EQ(Cart::productAmount(), 3);
 }
 
+TEST_F(OrderingOperationsTest, AProductListedTwiceIsRepeatedAsOneLineOfBothAmounts)
+{
+    startAtMain();
+    open(Screens::ORDER_DETAILS);
+    const QJsonObject order{
+        {"id", "78"},
+        {"products", QJsonArray{QJsonObject{{"id", "101"}, {"amount", 1}, {"price", 10}},
+                                QJsonObject{{"id", "101"}, {"amount", 2}, {"price", 10}}}}};
+    send(from(Screens::ORDER_DETAILS, Operations::REPEAT, {{"item", order.toVariantMap()}}));
+    ASSERT_TRUE(waitForScreen(Screens::CART));
+    ASSERT_EQ(Cart::productList().size(), 1);
+    EXPECT_EQ(Cart::productList().first().amount, 3);
+    EXPECT_DOUBLE_EQ(Cart::totalPrice(), 3 * 450);
+    EXPECT_TRUE(toastTexts().isEmpty());
+}
+
 TEST_F(OrderingOperationsTest, ThePickupPointLeavesToTheMainScreenFromTheRootAndBackOtherwise)
 {
     startAtMain();
