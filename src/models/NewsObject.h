@@ -11,6 +11,11 @@ struct NewsObject
 {
     NewsObject() = default;
     explicit NewsObject(const QJsonValue& source);
+    // From the record operation events and list items carry.
+    static NewsObject fromVariant(const QVariant& record)
+    {
+        return NewsObject(QJsonValue::fromVariant(record));
+    }
 
     // The record as operation events carry it.
     QVariantMap toVariant() const;

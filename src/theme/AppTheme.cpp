@@ -84,6 +84,15 @@ quint32 AppTheme::color(const QString& key, int index)
     return toColor(colors().value(key).toArray().at(index));
 }
 
+quint32 AppTheme::listColor(const QString& key, int index)
+{
+    const QJsonArray live = colors().value(key).toArray();
+    if (index < live.size())
+        return toColor(live.at(index));
+    const QJsonObject builtIn = AppJson::data().value(QStringLiteral("colors")).toObject();
+    return toColor(builtIn.value(key).toArray().at(index));
+}
+
 int AppTheme::version()
 {
     return state().version;

@@ -92,6 +92,9 @@ public:
     static quint32 color(const QString& key);
     // Entry index of a list key, by the same rule; a missing list or entry gives 0.
     static quint32 color(const QString& key, int index);
+    // Entry index of a list key; an entry the live list lacks (a short or missing list)
+    // comes from the built-in table.
+    static quint32 listColor(const QString& key, int index);
 
     static int version();
     static void setVersion(int version);

@@ -19,6 +19,19 @@ bool ExternalLinks::openWeb(const QString& address)
     return isWeb(address) && platform::LinkOpener::open(QUrl(address.trimmed(), QUrl::StrictMode));
 }
 
+QString ExternalLinks::pageLink(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const bool hasScheme = trimmed.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+                           trimmed.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    return hasScheme ? trimmed : QStringLiteral("http://") + trimmed;
+}
+
+bool ExternalLinks::openPage(const QString& text)
+{
+    return openWeb(pageLink(text));
+}
+
 bool ExternalLinks::dial(const QString& phone)
 {
     const QString link = telLink(phone);

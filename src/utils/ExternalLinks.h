@@ -16,6 +16,11 @@ public:
     static bool isWeb(const QString& address);
     // True when the address was a web address and went out.
     static bool openWeb(const QString& address);
+    // A page's link text from data as a web address: unchanged when it starts with "http://" or
+    // "https://" (in any case), else with "http://" in front.
+    static QString pageLink(const QString& text);
+    // Opens pageLink of the text when that is a web address.
+    static bool openPage(const QString& text);
     // "tel:" and the "+" signs and digits of the phone; nothing for a phone without digits.
     static bool dial(const QString& phone);
     // "mailto:" and the address, only for a plain address (name@domain.tld).

@@ -72,3 +72,27 @@ TEST_F(ExternalLinksTest, AMailLinkIsBuiltOnlyForAPlainAddress)
     EXPECT_TRUE(ExternalLinks::mail("info@pizza-one.ru"));
     EXPECT_EQ(opened, QStringList{"mailto:info@pizza-one.ru"});
 }
+
+TEST_F(ExternalLinksTest, APageTextOpensAsAWebAddressWithASchemeAtItsStart)
+{
+    const QList<std::pair<QString, QString>> rows{
+        {"site.ru", "http://site.ru"},
+        {"HTTPS://site.ru", "https://site.ru"},
+        {"Http://vk.com/club1", "http://vk.com/club1"},
+        {" facebook.com/page ", "http://facebook.com/page"},
+    };
+    for (const auto& [text, address] : rows) {
+        opened.clear();
+        EXPECT_TRUE(ExternalLinks::openPage(text)) << text.toStdString();
+        EXPECT_EQ(opened, QStringList{address}) << text.toStdString();
+    }
+    // "http://" elsewhere in the text is no scheme: whatever opens is a web page.
+    for (const QString& text : {QStringLiteral("javascript:alert(1)"), QStringLiteral("file:///x?u=http://y"),
+                                QStringLiteral("tel:+7900?x=https://y")}) {
+        opened.clear();
+        ExternalLinks::openPage(text);
+        for (const QString& address : opened)
+            EXPECT_TRUE(address.startsWith("http://")) << text.toStdString() << " opened " << address.toStdString();
+        EXPECT_FALSE(ExternalLinks::pageLink(text) == text) << text.toStdString();
+    }
+}

@@ -3,6 +3,7 @@
 #include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "controls/popups/ComplicatedProductPopup.h"
+#include "controls/popups/GalleryPopup.h"
 #include "controls/popups/GeocodeManyResultsPopup.h"
 #include "controls/popups/LoyaltyStepsInfoPopup.h"
 #include "controls/popups/ModifiersPopup.h"
@@ -22,6 +23,7 @@
 #include "controls/screens/LoginScreen.h"
 #include "controls/screens/MainScreen.h"
 #include "controls/screens/MenuScreen.h"
+#include "controls/screens/NewsScreen.h"
 #include "controls/screens/OrderCourierScreen.h"
 #include "controls/screens/OrderDetailsScreen.h"
 #include "controls/screens/OrderPersonalScreen.h"
@@ -76,7 +78,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::LOGIN, make<LoginScreen>()},
         {Screens::MAIN, make<MainScreen>()},
         {Screens::MENU, make<MenuScreen>()},
-        {Screens::NEWS, standIn(Screens::NEWS)},
+        {Screens::NEWS, make<NewsScreen>()},
         {Screens::ORDER_COURIER, make<OrderCourierScreen>()},
         {Screens::ORDER_DETAILS, make<OrderDetailsScreen>()},
         {Screens::ORDER_PERSONAL, make<OrderPersonalScreen>()},
@@ -113,6 +115,8 @@ void ScreenRegistry::registerPopups()
          [](const QVariant& product) -> platform::DisplayObject* {
              return new ComplicatedProductPopup(product.value<ProductObject>());
          }},
+        {Screens::POPUP_GALLERY,
+         [](const QVariant& record) -> platform::DisplayObject* { return new GalleryPopup(record.toMap()); }},
         {Screens::POPUP_MULTIPLE,
          [](const QVariant& productId) -> platform::DisplayObject* {
              return new MultiplePopup(productId.toString());

@@ -6,6 +6,8 @@
 #include "platform/engine/Image.h"
 #include "theme/Assets.h"
 
+#include <algorithm>
+
 namespace app {
 
 using common::CacheManager;
@@ -15,8 +17,8 @@ namespace {
 constexpr qreal PLACEHOLDER_ROOM = 0.75;
 } // namespace
 
-CachedPicture::CachedPicture(PlaceholderFit fit)
-    : mFit(fit), mImage(new platform::Image(Assets::defaultTexture))
+CachedPicture::CachedPicture(PlaceholderFit fit, PictureFit pictureFit)
+    : mFit(fit), mPictureFit(pictureFit), mImage(new platform::Image(Assets::defaultTexture))
 {
     addRawChildAt(mImage, 0);
 }
@@ -70,35 +72,66 @@ void CachedPicture::listen(bool on)
 void CachedPicture::cacheHandler(platform::Event& event)
 {
     const QVariantMap answer = event.data().toMap();
-    // Progress reports carry no result; the end of another picture's load (this view showed
-    // that one before) is not this one's.
-    if (!answer.contains(QStringLiteral("result")) || answer.value(QStringLiteral("source")) != mModel.source)
+    // Reports of another picture's load (this view showed that one before) are not this one's.
+    if (answer.value(QStringLiteral("source")) != mModel.source)
         return;
-    if (answer.value(QStringLiteral("result")).toInt() == CacheManager::CACHED)
+    // Progress reports carry no result.
+    if (!answer.contains(QStringLiteral("result"))) {
+        emit loadProgress(answer.value(QStringLiteral("bytesLoaded")).toLongLong(),
+                          answer.value(QStringLiteral("bytesTotal")).toLongLong());
+        return;
+    }
+    const bool loaded = answer.value(QStringLiteral("result")).toInt() == CacheManager::CACHED;
+    if (loaded)
         update();
     else
         listen(false);
+    emit loadEnded(loaded);
 }
 
 void CachedPicture::draw()
 {
     const QSizeF box = size();
-    if (!mTexture.isNull()) {
-        mImage->setScaleX(1);
-        mImage->setScaleY(1);
-        if (box.width() > 0 && box.height() > 0)
-            mImage->setTexture(
-                common::ImageScaler::getTextureFromTexture(mTexture, box.width(), box.height()));
-        mImage->setPos(0, 0);
-        mImage->setSize(box.width(), box.height());
+    if (mTexture.isNull()) {
+        drawPlaceholder(box);
         return;
     }
+    mImage->setScaleX(1);
+    mImage->setScaleY(1);
+    if (mPictureFit == PictureFit::Contain) {
+        mImage->setTexture(mTexture);
+        const QSizeF fitted = mTexture.size().scaled(box, Qt::KeepAspectRatio);
+        mImage->setSize(fitted.width(), fitted.height());
+        mImage->setPos((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2);
+        return;
+    }
+    if (box.width() > 0 && box.height() > 0)
+        mImage->setTexture(common::ImageScaler::getTextureFromTexture(mTexture, box.width(), box.height()));
+    mImage->setPos(0, 0);
+    mImage->setSize(box.width(), box.height());
+}
+
+void CachedPicture::drawPlaceholder(const QSizeF& box)
+{
     mImage->setTexture(Assets::defaultTexture);
     mImage->readjustSize();
     const QSizeF own = mImage->size();
-    const qreal side = mFit == PlaceholderFit::Width ? own.width() : own.height();
-    const qreal room = PLACEHOLDER_ROOM * (mFit == PlaceholderFit::Width ? box.width() : box.height());
-    const qreal scale = side > 0 && room < side ? room / side : 1;
+    qreal scale = 1;
+    if (own.width() > 0 && own.height() > 0) {
+        switch (mFit) {
+        case PlaceholderFit::Width:
+            scale = std::min<qreal>(1, PLACEHOLDER_ROOM * box.width() / own.width());
+            break;
+        case PlaceholderFit::Height:
+            scale = std::min<qreal>(1, PLACEHOLDER_ROOM * box.height() / own.height());
+            break;
+        case PlaceholderFit::Inside:
+            scale = std::min<qreal>({1, box.width() / own.width(), box.height() / own.height()});
+            break;
+        case PlaceholderFit::Own:
+            break;
+        }
+    }
     mImage->setScaleX(scale);
     mImage->setScaleY(scale);
     mImage->setPos((box.width() - own.width() * scale) / 2, (box.height() - own.height() * scale) / 2);

@@ -9,7 +9,7 @@
 #include "controls/fragments/MainHomeFragment.h"
 #include "controls/fragments/MainHomeLoyaltyFragment.h"
 #include "controls/fragments/MainHomeMenuFragment.h"
-#include "controls/fragments/MainHomeNewsStandIn.h"
+#include "controls/fragments/MainHomeNewsFragment.h"
 #include "controls/fragments/MainHomePresentsFragment.h"
 #include "data/Place.h"
 #include "data/User.h"
@@ -102,7 +102,7 @@ void MainHomeScreen::initialize()
     addChild(mColumn);
 
     const qreal width = common::Device::stageWidth() - 2 * GAP;
-    mNews = new MainHomeNewsStandIn(width);
+    mNews = new MainHomeNewsFragment(width);
     mNews->addEventListener(Event::TRIGGERED, this, [this](Event& event) {
         sendOperation(
             {{QStringLiteral("operation"), Operations::NEWS}, {QStringLiteral("item"), event.data()}});

@@ -15,7 +15,7 @@ namespace app {
 class MainHomeFragment;
 class MainHomeLoyaltyFragment;
 class MainHomeMenuFragment;
-class MainHomeNewsStandIn;
+class MainHomeNewsFragment;
 class MainHomePresentsFragment;
 
 // The home tab of the main screen: one scrolling column of the sections the account lists in
@@ -51,7 +51,7 @@ public:
     void dispose() override;
 
     platform::ScrollContainer* column() const { return mColumn; }
-    MainHomeNewsStandIn* newsSection() const { return mNews; }
+    MainHomeNewsFragment* newsSection() const { return mNews; }
     MainHomeLoyaltyFragment* loyaltySection() const { return mLoyalty; }
     MainHomePresentsFragment* presentsSection() const { return mPresents; }
     MainHomeFragment* firstPresentSection() const { return mFirstPresent; }
@@ -74,7 +74,7 @@ private:
     void scrollToMenu(double seconds);
 
     platform::ScrollContainer* mColumn = nullptr;
-    MainHomeNewsStandIn* mNews = nullptr;
+    MainHomeNewsFragment* mNews = nullptr;
     MainHomeLoyaltyFragment* mLoyalty = nullptr;
     MainHomePresentsFragment* mPresents = nullptr;
     MainHomeFragment* mFirstPresent = nullptr;

@@ -1,7 +1,9 @@
 #include "controls/screens/MainScreen.h"
 
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/screens/MainAboutScreen.h"
 #include "controls/screens/MainHomeScreen.h"
+#include "controls/screens/MainNewsScreen.h"
 #include "controls/screens/MainTabPage.h"
 #include "controls/screens/MainTabStandIn.h"
 #include "data/Place.h"
@@ -35,8 +37,8 @@ void MainScreen::initialize()
     showLogo();
 
     mHome = new MainHomeScreen;
-    QList<Tab> tabs{tab(mHome, TAB_HOME), tab(new MainTabStandIn(Screens::MAIN_ABOUT, TAB_ABOUT), TAB_ABOUT),
-                    tab(new MainTabStandIn(Screens::MAIN_NEWS, TAB_NEWS), TAB_NEWS)};
+    QList<Tab> tabs{tab(mHome, TAB_HOME), tab(new MainAboutScreen, TAB_ABOUT),
+                    tab(new MainNewsScreen, TAB_NEWS)};
     if (Place::isEnabledLoyalties() && Place::isEnabledAuth())
         tabs.append(tab(new MainTabStandIn(Screens::MAIN_LOYALTY, TAB_LOYALTY), TAB_LOYALTY));
     buildTabs(tabs, {AppTheme::STYLE_TABBAR_TOP, false, MINIMUM_SWIPE_VELOCITY});

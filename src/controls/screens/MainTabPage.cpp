@@ -1,8 +1,15 @@
 #include "controls/screens/MainTabPage.h"
 
 #include "common/events/CustomEvent.h"
+#include "platform/engine/DelayedCall.h"
+#include "platform/toolkit/Scroller.h"
 
 namespace app {
+
+namespace {
+const QString SCROLL_POSITION = QStringLiteral("verticalScrollPosition");
+constexpr double RESTORE_SECONDS = 0.1;
+} // namespace
 
 MainTabPage::MainTabPage(const QString& id) : mId(id) {}
 
@@ -43,6 +50,28 @@ void MainTabPage::sendOperation(const QVariantMap& data)
 {
     if (platform::DisplayObject* owner = parentObject())
         owner->dispatchEventWith(common::CustomEvent::EVENT, false, data);
+}
+
+void MainTabPage::restoreScrollOnce(platform::Scroller* list, double glideSeconds)
+{
+    const qreal kept = entry().value(SCROLL_POSITION).toDouble();
+    if (kept == 0 || mRestore.isActive())
+        return;
+    setEntry(QVariantMap());
+    mRestoring = kept;
+    list->setAlpha(0);
+    mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [this, list, glideSeconds] {
+        list->validate();
+        list->scrollToPosition(0, mRestoring, glideSeconds);
+        mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [list] { list->setAlpha(1); });
+    });
+}
+
+void MainTabPage::keepScroll(const platform::Scroller* list)
+{
+    const bool restoring = mRestore.isActive();
+    mRestore.cancel();
+    setEntry(QVariantMap{{SCROLL_POSITION, restoring ? mRestoring : list->verticalScrollPosition()}});
 }
 
 void MainTabPage::addedToStage()

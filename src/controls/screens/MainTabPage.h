@@ -1,8 +1,13 @@
 #pragma once
 
 #include "common/events/ApiEvent.h"
+#include "platform/engine/AnimationHandle.h"
 #include "platform/toolkit/Control.h"
 #include "platform/toolkit/ScreenProperties.h"
+
+namespace platform {
+class Scroller;
+} // namespace platform
 
 namespace app {
 
@@ -40,16 +45,30 @@ protected:
     // Sends the data as an operation event on the navigator, while the page shows there.
     void sendOperation(const QVariantMap& data);
 
+    // The list's kept place: when the entry holds a non-zero verticalScrollPosition, the list
+    // turns transparent, goes there 0.1 s later (gliding over the seconds given) and shows
+    // again 0.1 s after that. The position leaves the entry at once: it is applied once, and a
+    // later commit leaves the list where the guest scrolled.
+    void restoreScrollOnce(platform::Scroller* list, double glideSeconds);
+    bool isScrollRestorePending() const { return mRestore.isActive(); }
+    // As the page goes: the entry becomes {verticalScrollPosition} of the list, or of the place
+    // a restore on its way was taking it to; the restore is cancelled.
+    void keepScroll(const platform::Scroller* list);
+
     // Marks the page built at the end of its build step.
     void setBuilt() { mBuilt = true; }
     bool isBuilt() const { return mBuilt; }
 
     void addedToStage() override;
+    // The whole page takes touches, so that a swipe can begin anywhere on it.
+    bool hitsOwnArea() const override { return true; }
 
 private:
     QString mId;
     platform::ScreenProperties mTabState;
     bool mBuilt = false;
+    platform::AnimationHandle mRestore;
+    qreal mRestoring = 0;
 };
 
 } // namespace app

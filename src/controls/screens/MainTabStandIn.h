@@ -22,8 +22,6 @@ public:
 protected:
     void initialize() override;
     void draw() override;
-    // The whole page takes touches, so that a swipe can begin anywhere on it.
-    bool hitsOwnArea() const override { return true; }
 
 private:
     QString mTitleKey;

@@ -1,10 +1,10 @@
 #include "data/place/PlaceWorkTimes.h"
 
-#include "common/utils/DateTime.h"
 #include "common/utils/Loose.h"
 #include "data/App.h"
 #include "data/place/PlaceQueries.h"
 #include "data/place/PlaceStore.h"
+#include "data/place/WorkWeek.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,8 +17,7 @@ using common::Loose;
 
 namespace {
 
-constexpr int DAYS = 7;
-constexpr double DAY_SECONDS = 86400;
+constexpr int DAYS = WorkWeek::DAYS;
 
 int weekdayOf(const QDateTime& time)
 {
@@ -31,38 +30,10 @@ double secondsOfDay(const QDateTime& time)
     return clock.hour() * 3600 + clock.minute() * 60 + clock.second();
 }
 
-void sortByStart(WorkDay& day)
-{
-    std::sort(day.begin(), day.end(), [](const WorkSpan& a, const WorkSpan& b) { return a.from < b.from; });
-}
-
-WorkTable tableOf(const QJsonArray& week)
-{
-    WorkTable table(DAYS);
-    for (int day = 0; day < DAYS; ++day) {
-        const QJsonObject entry = week.at(day).toObject();
-        if (!Loose::isTruthy(entry[QStringLiteral("isWorking")]))
-            continue;
-        const double from = common::DateTime::timeInSeconds(Loose::toText(entry[QStringLiteral("from")]));
-        const double to = common::DateTime::timeInSeconds(Loose::toText(entry[QStringLiteral("to")]));
-        if (to > from) {
-            table[day].append({from, to});
-            continue;
-        }
-        // The hours run past midnight: the rest belongs to the morning of the next day.
-        table[day].append({from, DAY_SECONDS});
-        if (to > 0)
-            table[(day + 1) % DAYS].append({0, to});
-    }
-    for (WorkDay& day : table)
-        sortByStart(day);
-    return table;
-}
-
 // Overlapping and touching spans of a day sorted by start become one.
 WorkDay unionOf(WorkDay spans)
 {
-    sortByStart(spans);
+    WorkWeek::sortByStart(spans);
     WorkDay merged;
     for (const WorkSpan& span : spans) {
         if (!merged.isEmpty() && span.from <= merged.last().to)
@@ -75,12 +46,7 @@ WorkDay unionOf(WorkDay spans)
 
 bool isOpen(const WorkTable& table, const QDateTime& time)
 {
-    if (table.size() != DAYS)
-        return false;
-    const double seconds = secondsOfDay(time);
-    const WorkDay& day = table.at(weekdayOf(time));
-    return std::any_of(day.begin(), day.end(),
-                       [seconds](const WorkSpan& span) { return span.contains(seconds); });
+    return WorkWeek::isOpen(table, weekdayOf(time), secondsOfDay(time));
 }
 
 } // namespace
@@ -94,7 +60,7 @@ WorkTable PlaceWorkTimes::getWorktimeFor(const QString& pointId)
     const QJsonArray week = PlaceQueries::getPointById(pointId)[QStringLiteral("worktime")].toArray();
     if (week.size() != DAYS)
         return {};
-    return *cache.insert(pointId, tableOf(week));
+    return *cache.insert(pointId, WorkWeek::tableOf(week));
 }
 
 bool PlaceWorkTimes::isWorkingAt(const QString& pointId, const QDateTime& time)

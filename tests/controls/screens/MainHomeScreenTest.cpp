@@ -4,7 +4,7 @@
 #include "controls/fragments/MainHomeFragment.h"
 #include "controls/fragments/MainHomeLoyaltyFragment.h"
 #include "controls/fragments/MainHomeMenuFragment.h"
-#include "controls/fragments/MainHomeNewsStandIn.h"
+#include "controls/fragments/MainHomeNewsFragment.h"
 #include "controls/fragments/MainHomePresentsFragment.h"
 #include "controls/screens/MainScreen.h"
 #include "data/User.h"

@@ -43,7 +43,8 @@ qreal BasePopup::dialogWidth()
     return Device::isTablet() ? width * 0.6 : width - 48;
 }
 
-void BasePopup::open(bool isModal, bool isCentered, const std::function<platform::DisplayObject*()>& overlay)
+void BasePopup::open(bool isModal, bool isCentered, const std::function<platform::DisplayObject*()>& overlay,
+                     qreal overlayAlpha)
 {
     PopUpManager* layer = PopUpManager::current();
     if (!layer)
@@ -55,7 +56,7 @@ void BasePopup::open(bool isModal, bool isCentered, const std::function<platform
     layer->addPopUp(this, isModal, isCentered, factory);
     const platform::TweenOptions fade{.easing = QEasingCurve::OutCubic};
     if (mOverlay)
-        Tween::to(mOverlay, FADE_SECONDS, {{"alpha", VEIL_ALPHA}}, fade);
+        Tween::to(mOverlay, FADE_SECONDS, {{"alpha", overlayAlpha}}, fade);
     Tween::to(this, FADE_SECONDS, {{"alpha", 1}}, fade);
 }
 

@@ -44,9 +44,10 @@ protected:
     explicit BasePopup(const QString& screenId);
 
     // Puts the pop-up on the layer at alpha 0 and fades it in. A modal pop-up lies over the
-    // overlay that the factory makes (faded in with it), or over the default one without a
-    // factory.
-    void open(bool isModal, bool isCentered, const std::function<platform::DisplayObject*()>& overlay = {});
+    // overlay that the factory makes (faded in with it to the alpha given), or over the default
+    // one without a factory.
+    void open(bool isModal, bool isCentered, const std::function<platform::DisplayObject*()>& overlay = {},
+              qreal overlayAlpha = VEIL_ALPHA);
     // Ends the build step.
     void setBuilt() { mBuilt = true; }
     void report(const QString& operation);
