@@ -83,6 +83,10 @@ TEST_F(MainAboutScreenTest, EveryPointIsACardInDataOrder)
     kit->stage.validate();
     kit->stage.savePng("about-banners");
     EXPECT_TRUE(card(about, 3)->hours()->showsBanner());
+    about->list()->scrollToRow(5);
+    kit->stage.validate();
+    kit->stage.savePng("about-banner-closed");
+    EXPECT_TRUE(card(about, 5)->hours()->showsBanner());
     EXPECT_EQ(card(about, 0)->hours()->statusLabel()->text(), "Open now");
 }
 
