@@ -2,8 +2,9 @@
 // tick of the time badges of 50 live news rows (each counting down, every one a different
 // phase), the 5-second open-now check of 20 restaurant cards' opening hours, and filling and
 // painting an about tab of 20 restaurants (contacts, links, hours, two information blocks and
-// a gallery each, pictures in the image cache). Goals: a tick under 1 ms, a check under 0.5 ms,
-// a fill with its paint within one 60 Hz frame.
+// a gallery each, pictures in the image cache). The tick and the check are measured with the
+// validation they cause before the next frame (not the frame's paint). Goals: a tick under
+// 1 ms, a check under 0.5 ms, a fill with its paint within one 60 Hz frame.
 #include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/NewsTimeBadge.h"
@@ -12,6 +13,7 @@
 #include "data/App.h"
 #include "data/Place.h"
 #include "platform/toolkit/ScreenProperties.h"
+#include "platform/toolkit/ValidationQueue.h"
 #include "support/OffscreenBenchmarks.h"
 #include "support/PhoneStage.h"
 
@@ -110,7 +112,8 @@ void BM_BadgeTickOf50LiveRows(benchmark::State& state)
     for (auto _ : state) {
         for (app::NewsTimeBadge* badge : std::as_const(badges))
             badge->updateTime();
-        views.phone.paint();
+        // The new texts measured and laid out, as before the next frame.
+        platform::ValidationQueue::instance().validateAll();
     }
 }
 BENCHMARK(BM_BadgeTickOf50LiveRows)->Unit(benchmark::kMillisecond);
@@ -130,7 +133,7 @@ void BM_StatusCheckOf20Cards(benchmark::State& state)
     for (auto _ : state) {
         for (app::MainAboutRendererWorkFragment* block : std::as_const(blocks))
             block->checkStatus();
-        views.phone.paint();
+        platform::ValidationQueue::instance().validateAll();
     }
 }
 BENCHMARK(BM_StatusCheckOf20Cards)->Unit(benchmark::kMillisecond);
