@@ -3,14 +3,18 @@
 #include "platform/engine/DropShadow.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QPixmap>
+#include <QImage>
 
 namespace platform {
 
 // The drop shadow of a display object. Qt draws the shadow in device pixels, so the effect
 // converts the points of its shadow with the stage's scale factor. Distance, blur and alpha
-// are properties so that a tween can grow the shadow. The object with its shadow is kept
-// until the object's picture or the shadow changes: Qt would blur again at every paint.
+// are properties so that a tween can grow the shadow.
+//
+// Qt blurs the shadow again at every paint. This effect keeps the object with its shadow as
+// one picture and paints that until the object's pixels or the shadow change: Qt keeps the
+// object's own picture until the object or a child is updated, and only a new picture of the
+// object (or a changed shadow) blurs again.
 class DropShadowEffect : public QGraphicsDropShadowEffect
 {
     Q_OBJECT
@@ -34,16 +38,22 @@ public:
     qreal alpha() const { return mShadow.alpha; }
     void setAlpha(qreal alpha);
 
+    // How many times the shadow has been blurred: once per new picture of the object.
+    int blurCount() const { return mBlurCount; }
+
 protected:
     void draw(QPainter* painter) override;
 
 private:
     void apply();
+    // The object over its shadow, in device pixels, for the object's picture with that key.
+    void castOnto(qint64 sourceKey, const QPoint& origin, const QSize& size, qreal pixelRatio);
 
     DropShadow mShadow;
     qreal mScale = 1;
-    QPixmap mShadowed;
-    qint64 mSourceKey = 0;
+    QImage mCast;
+    qint64 mCastSourceKey = 0;
+    int mBlurCount = 0;
 };
 
 } // namespace platform

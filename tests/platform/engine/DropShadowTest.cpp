@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 TEST(DropShadow, FallsAtItsDistanceAndAngleInPoints)
@@ -31,6 +33,69 @@ TEST(DropShadow, FallsAtItsDistanceAndAngleInPoints)
 
     card->setDropShadow(std::nullopt);
     EXPECT_EQ(screen.pixel(QPointF(100, 155)), QColor(Qt::white));
+}
+
+namespace {
+
+// The stage painted with the object's shadow cast by Qt's own effect of the same offset,
+// blur and colour, which blurs at every paint.
+QImage renderWithQtsShadow(testkit::OffscreenStage& screen, DisplayObject* object)
+{
+    const DropShadowEffect* ours = object->dropShadowEffect();
+    const DropShadow shadow = ours->shadow();
+    auto* qts = new QGraphicsDropShadowEffect;
+    qts->setOffset(ours->offset());
+    qts->setBlurRadius(ours->blurRadius());
+    qts->setColor(ours->color());
+    object->setGraphicsEffect(qts);
+    const QImage picture = screen.render();
+    object->setDropShadow(shadow);
+    return picture;
+}
+
+} // namespace
+
+TEST(DropShadow, BlursOnceForEachPictureOfTheObjectAndLooksLikeQtsOwnShadow)
+{
+    testkit::OffscreenStage screen;
+    screen.stage().setColor(Qt::white);
+    auto* card = screen.add(new Image(testkit::solidTexture()));
+    card->setPos(50, 50);
+    card->setSize(100, 60);
+    auto* mark = new Image(testkit::solidTexture(Qt::red));
+    mark->setSize(20, 20);
+    card->addChild(mark);
+    card->setDropShadow(DropShadow{.distance = 6, .angle = M_PI / 2, .alpha = 0.5, .blur = 2});
+    auto blurs = [card] { return card->dropShadowEffect()->blurCount(); };
+
+    EXPECT_EQ(screen.render(), renderWithQtsShadow(screen, card)) << "cached like Qt's";
+    const QImage first = screen.render();
+    const int cast = blurs();
+    EXPECT_EQ(screen.render(), first);
+    EXPECT_EQ(screen.render(), first);
+    EXPECT_EQ(blurs(), cast) << "an unchanged object is not blurred again";
+
+    // What changes the object's pixels or the shadow casts it anew.
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a child moves", [mark] { mark->setPos(70, 30); }},
+        {"the object grows", [card] { card->setSize(140, 80); }},
+        {"the shadow falls further", [card] { card->dropShadowEffect()->setProperty("distance", 12); }},
+        {"the shadow darkens", [card] { card->dropShadowEffect()->setProperty("alpha", 0.9); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        const QImage old = screen.render();
+        const int before = blurs();
+        make();
+        const QImage now = screen.render();
+        EXPECT_NE(now, old);
+        EXPECT_EQ(blurs(), before + 1);
+        EXPECT_EQ(now, renderWithQtsShadow(screen, card));
+    }
 }
 
 TEST(DropShadow, IsDrawnAgainWhenItsObjectChangesOrMoves)
