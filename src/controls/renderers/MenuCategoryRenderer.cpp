@@ -24,6 +24,8 @@ MenuCategoryRenderer::MenuCategoryRenderer()
     : mShadow(Assets::shadow()), mCard(Assets::getQuad()), mPicture(new MenuPicture),
       mBand(Assets::getQuad(0xffffff, BAND_ALPHA)), mName(new platform::Label)
 {
+    // Where the card covers the middle of its shadow, only the shadow's edges are drawn.
+    mShadow->setScale9Hollow(mCard->isOpaque());
     addChild(mShadow);
     addChild(mCard);
     mPicture->setScaleMode(MenuPicture::ScaleMode::Cover);

@@ -18,6 +18,8 @@ MenuTile::MenuTile(bool withDescription)
     : mShadow(Assets::shadow()), mCard(Assets::getQuad()), mPicture(new MenuPicture),
       mName(new platform::Label)
 {
+    // Where the card covers the middle of its shadow, only the shadow's edges are drawn.
+    mShadow->setScale9Hollow(mCard->isOpaque());
     addChild(mShadow);
     addChild(mCard);
     addChild(mPicture);

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -31,21 +33,27 @@ Spans spans(qreal targetLength, qreal textureLength, qreal gridStart, qreal grid
     return result;
 }
 
-void paintScale9(QPainter* painter, const QSizeF& box, const QPixmap& pixmap, const QRectF& source,
-                 const Texture& texture, const QRectF& grid)
+// Paints the nine parts, or the eight round the centre for a hollow image, and gives the
+// centre's box.
+QRectF paintScale9(QPainter* painter, const QSizeF& box, const QPixmap& pixmap, const QRectF& source,
+                   const Texture& texture, const QRectF& grid, bool hollow)
 {
     const qreal pixelsPerPoint = texture.scale();
     const Spans columns =
         spans(box.width(), source.width() / pixelsPerPoint, grid.x(), grid.width(), pixelsPerPoint);
     const Spans rows =
         spans(box.height(), source.height() / pixelsPerPoint, grid.y(), grid.height(), pixelsPerPoint);
+    QRectF centre;
     qreal targetY = 0, sourceY = source.y();
     for (int row = 0; row < 3; ++row) {
         qreal targetX = 0, sourceX = source.x();
         for (int column = 0; column < 3; ++column) {
             const QRectF target(targetX, targetY, columns.target[column], rows.target[row]);
             const QRectF part(sourceX, sourceY, columns.source[column], rows.source[row]);
-            if (!target.isEmpty() && !part.isEmpty())
+            const bool isCentre = row == 1 && column == 1;
+            if (isCentre)
+                centre = target;
+            if (!target.isEmpty() && !part.isEmpty() && !(isCentre && hollow))
                 painter->drawPixmap(target, pixmap, part);
             targetX += columns.target[column];
             sourceX += columns.source[column];
@@ -53,6 +61,16 @@ void paintScale9(QPainter* painter, const QSizeF& box, const QPixmap& pixmap, co
         targetY += rows.target[row];
         sourceY += rows.source[row];
     }
+    return centre;
+}
+
+// The whole pixels of a picture at that scale inside the box (points).
+QRect innerPixels(const QRectF& box, qreal scale)
+{
+    const QRectF pixels(box.topLeft() * scale, box.size() * scale);
+    const QPoint topLeft(int(std::ceil(pixels.left())), int(std::ceil(pixels.top())));
+    const QPoint bottomRight(int(std::floor(pixels.right())), int(std::floor(pixels.bottom())));
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
 }
 
 } // namespace
@@ -82,6 +100,14 @@ void Image::readjustSize()
 void Image::setScale9Grid(const std::optional<QRectF>& grid)
 {
     mScale9Grid = grid;
+    changed();
+}
+
+void Image::setScale9Hollow(bool hollow)
+{
+    if (hollow == mScale9Hollow)
+        return;
+    mScale9Hollow = hollow;
     changed();
 }
 
@@ -129,9 +155,7 @@ void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
     Q_UNUSED(widget);
     if (mTexture.isNull() || width() <= 0 || height() <= 0)
         return;
-    const bool untrimmed =
-        mTexture.frameOffset().isNull() && mTexture.region().size() == mTexture.size() * mTexture.scale();
-    if (const auto solid = TintCache::solidColor(mTexture); solid && untrimmed) {
+    if (const auto solid = TintCache::solidColor(mTexture); solid && isUntrimmed()) {
         const QRgb color = mColor == NO_TINT ? *solid : TintCache::multiply(*solid, mColor);
         painter->fillRect(QRectF(QPointF(), size()), QColor::fromRgba(color));
         return;
@@ -148,6 +172,17 @@ void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
                         source.width() * pointsPerPixel * stretchX,
                         source.height() * pointsPerPixel * stretchY);
     painter->drawPixmap(target, pixmap, source);
+}
+
+bool Image::isUntrimmed() const
+{
+    return mTexture.frameOffset().isNull() && mTexture.region().size() == mTexture.size() * mTexture.scale();
+}
+
+bool Image::isOpaque() const
+{
+    const auto solid = TintCache::solidColor(mTexture);
+    return solid && qAlpha(*solid) == 255 && isUntrimmed() && alpha() >= 1;
 }
 
 std::pair<QPixmap, QRectF> Image::sourcePixels() const
@@ -170,9 +205,12 @@ void Image::drawScale9(QPainter* painter)
         QPainter canvasPainter(&canvas);
         canvasPainter.setRenderHint(QPainter::SmoothPixmapTransform);
         canvasPainter.scale(scale, scale);
-        paintScale9(&canvasPainter, size(), pixmap, source, mTexture, *mScale9Grid);
+        const QRectF centre =
+            paintScale9(&canvasPainter, size(), pixmap, source, mTexture, *mScale9Grid, mScale9Hollow);
         canvasPainter.end();
         mPicture = PixelPicture{QPixmap::fromImage(std::move(canvas)), area, scale};
+        if (mScale9Hollow)
+            mPicture.hole = innerPixels(centre, scale);
     }
     mPicture.draw(painter);
 }

@@ -30,6 +30,14 @@ public:
     // their size. The edges shrink proportionally when the image is smaller than them.
     const std::optional<QRectF>& scale9Grid() const { return mScale9Grid; }
     void setScale9Grid(const std::optional<QRectF>& grid);
+    // A hollow scale-9 image leaves the grid's centre out: a frame round something opaque
+    // that covers the centre (a card over its shadow) then costs only its edges to draw.
+    bool isScale9Hollow() const { return mScale9Hollow; }
+    void setScale9Hollow(bool hollow);
+
+    // Whether the image covers its whole box with opaque colour: a plain, opaque texture at
+    // alpha 1 (a solid quad).
+    bool isOpaque() const;
 
     QRgb color() const { return mColor; }
     void setColor(QRgb color);
@@ -46,12 +54,14 @@ protected:
 
 private:
     void changed();
+    bool isUntrimmed() const;
     // The pixmap to draw from and the part of it that is the texture, tinted when needed.
     std::pair<QPixmap, QRectF> sourcePixels() const;
     void drawScale9(QPainter* painter);
 
     Texture mTexture;
     std::optional<QRectF> mScale9Grid;
+    bool mScale9Hollow = false;
     QRgb mColor = NO_TINT;
     bool mFollowsTexture = true;
     // A scale-9 image is drawn from a picture of it made at the stage's resolution.

@@ -31,7 +31,22 @@ void PixelPicture::draw(QPainter* painter) const
     painter->save();
     painter->setWorldTransform(QTransform::fromTranslate(std::round(origin.x()), std::round(origin.y())) *
                                toDevice.inverted());
-    painter->drawPixmap(QPointF(0, 0), pixmap);
+    if (hole.isEmpty()) {
+        painter->drawPixmap(QPointF(0, 0), pixmap);
+    } else {
+        // The bands above, below, left and right of the hole.
+        const QRect whole = pixmap.rect();
+        const QRect bands[] = {
+            QRect(whole.left(), whole.top(), whole.width(), hole.top() - whole.top()),
+            QRect(whole.left(), hole.bottom() + 1, whole.width(), whole.bottom() - hole.bottom()),
+            QRect(whole.left(), hole.top(), hole.left() - whole.left(), hole.height()),
+            QRect(hole.right() + 1, hole.top(), whole.right() - hole.right(), hole.height()),
+        };
+        for (const QRect& band : bands) {
+            if (!band.isEmpty())
+                painter->drawPixmap(band.topLeft(), pixmap, band);
+        }
+    }
     painter->restore();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QRectF>
 
 class QPainter;
@@ -16,6 +17,8 @@ struct PixelPicture
     QPixmap pixmap;
     QRectF area;
     qreal scale = 0;
+    // Pixels of the picture left empty, which are not drawn.
+    QRect hole = {};
 
     bool isValidFor(qreal stageScale) const { return scale == stageScale && !pixmap.isNull(); }
     // An empty, transparent picture for the area at the scale, ready to be painted on.

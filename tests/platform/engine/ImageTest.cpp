@@ -69,6 +69,63 @@ TEST(Image, TintedScaleNineKeepsEdgesAndStretchesTheCentre)
         EXPECT_EQ(picture.pixelColor((probe.point * 2).toPoint()), probe.expected) << probe.where;
 }
 
+TEST(Image, HollowScaleNineDrawsTheSameEdgesAndLeavesTheCentreOut)
+{
+    for (const QPointF at : {QPointF(10, 10), QPointF(10.25, 10.75)}) {
+        SCOPED_TRACE(at.x());
+        testkit::OffscreenStage screen;
+        auto* image = screen.add(new Image(framedPicture()));
+        image->setScale9Grid(QRectF(2, 2, 2, 2));
+        image->setPos(at);
+        image->setSize(100, 60);
+        const QImage full = screen.render();
+        image->setScale9Hollow(true);
+        const QImage hollow = screen.render();
+
+        // The centre spans 2 points inside each edge; its border pixels may be either.
+        const QRectF centre = QRectF(at + QPointF(2, 2), QSizeF(96, 56));
+        const QRect inside((centre.topLeft() * 2).toPoint() + QPoint(1, 1),
+                           (centre.bottomRight() * 2).toPoint() - QPoint(2, 2));
+        const QRect around = inside.adjusted(-1, -1, 1, 1);
+        int framePixels = 0, leftOut = 0;
+        for (int y = 0; y < full.height(); ++y) {
+            for (int x = 0; x < full.width(); ++x) {
+                if (inside.contains(x, y)) {
+                    leftOut += hollow.pixel(x, y) == qRgb(0, 0, 0);
+                } else if (!around.contains(x, y)) {
+                    framePixels += hollow.pixel(x, y) == full.pixel(x, y);
+                }
+            }
+        }
+        EXPECT_EQ(leftOut, inside.width() * inside.height()) << "the stage shows through the centre";
+        EXPECT_EQ(framePixels, full.width() * full.height() - around.width() * around.height())
+            << "the edges as drawn whole";
+        EXPECT_EQ(full.pixelColor(inside.center()), QColor(Qt::white));
+    }
+}
+
+TEST(Image, IsOpaqueOnlyAsAPlainOpaqueTextureAtFullAlpha)
+{
+    const struct
+    {
+        const char* image;
+        Texture texture;
+        qreal alpha;
+        bool opaque;
+    } cases[] = {
+        {"a white quad", testkit::solidTexture(), 1, true},
+        {"a faded quad", testkit::solidTexture(), 0.5, false},
+        {"a see-through quad", testkit::solidTexture(QColor(255, 255, 255, 128)), 1, false},
+        {"a picture", framedPicture(), 1, false},
+        {"no texture", Texture(), 1, false},
+    };
+    for (const auto& c : cases) {
+        Image image(c.texture);
+        image.setAlpha(c.alpha);
+        EXPECT_EQ(image.isOpaque(), c.opaque) << c.image;
+    }
+}
+
 TEST(Image, SmallerThanItsEdgesShrinksThemAlike)
 {
     testkit::OffscreenStage screen;
