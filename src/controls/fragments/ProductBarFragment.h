@@ -2,10 +2,6 @@
 
 #include "platform/toolkit/LayoutGroup.h"
 
-namespace platform {
-class Image;
-} // namespace platform
-
 namespace app {
 
 // What the bottom bars of the product card pages share: 56 high across the page, in the
@@ -28,9 +24,6 @@ protected:
     void send(const QVariantMap& event);
     // The vertical position that centres an object of that height in the bar.
     static qreal middleFor(qreal height) { return (HEIGHT - height) / 2; }
-
-private:
-    platform::Image* mShadow;
 };
 
 } // namespace app
