@@ -11,10 +11,11 @@ namespace platform {
 // converts the points of its shadow with the stage's scale factor. Distance, blur and alpha
 // are properties so that a tween can grow the shadow.
 //
-// Qt blurs the shadow again at every paint. This effect keeps the object with its shadow as
-// one picture and paints that until the object's pixels or the shadow change: Qt keeps the
-// object's own picture until the object or a child is updated, and only a new picture of the
-// object (or a changed shadow) blurs again.
+// Qt blurs the shadow again at every paint. This effect keeps what it blurred until the
+// object's pixels or the shadow change (Qt keeps the object's own picture until the object or
+// a child is updated). The shadow of an object that is one opaque rectangle (a bar, a card)
+// depends on nothing but the rectangle's size and the shadow, so such shadows are shared by
+// every object of that size: a new screen's app bar casts the shadow the last one blurred.
 class DropShadowEffect : public QGraphicsDropShadowEffect
 {
     Q_OBJECT
@@ -38,22 +39,25 @@ public:
     qreal alpha() const { return mShadow.alpha; }
     void setAlpha(qreal alpha);
 
-    // How many times the shadow has been blurred: once per new picture of the object.
-    int blurCount() const { return mBlurCount; }
+    // How many shadows all effects have blurred so far.
+    static int blurCount();
 
 protected:
     void draw(QPainter* painter) override;
 
 private:
     void apply();
-    // The object over its shadow, in device pixels, for the object's picture with that key.
-    void castOnto(qint64 sourceKey, const QPoint& origin, const QSize& size, qreal pixelRatio);
+    // The object over its shadow, as Qt paints them, in a picture of the source's size.
+    QImage cast(const QPixmap& source, const QPoint& origin);
+    // The shadow alone of an object that is one opaque rectangle, shared among such objects.
+    QImage sharedShadow(const QPixmap& source, const QPoint& origin, const QRect& body);
 
     DropShadow mShadow;
     qreal mScale = 1;
-    QImage mCast;
-    qint64 mCastSourceKey = 0;
-    int mBlurCount = 0;
+    qint64 mSourceKey = 0;
+    // Either the object over its shadow, or the shadow alone, painted under the object.
+    QImage mPicture;
+    bool mPictureIsShadowAlone = false;
 };
 
 } // namespace platform

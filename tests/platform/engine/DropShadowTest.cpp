@@ -55,46 +55,61 @@ QImage renderWithQtsShadow(testkit::OffscreenStage& screen, DisplayObject* objec
 
 } // namespace
 
-TEST(DropShadow, BlursOnceForEachPictureOfTheObjectAndLooksLikeQtsOwnShadow)
+TEST(DropShadow, BlursOnlyForANewPictureOrShadowAndLooksLikeQtsOwnShadow)
 {
-    testkit::OffscreenStage screen;
-    screen.stage().setColor(Qt::white);
-    auto* card = screen.add(new Image(testkit::solidTexture()));
-    card->setPos(50, 50);
-    card->setSize(100, 60);
-    auto* mark = new Image(testkit::solidTexture(Qt::red));
-    mark->setSize(20, 20);
-    card->addChild(mark);
-    card->setDropShadow(DropShadow{.distance = 6, .angle = M_PI / 2, .alpha = 0.5, .blur = 2});
-    auto blurs = [card] { return card->dropShadowEffect()->blurCount(); };
+    // An opaque card's shadow depends on its size alone; a see-through card's on its pixels.
+    for (const bool opaque : {true, false}) {
+        SCOPED_TRACE(opaque ? "opaque card" : "see-through card");
+        testkit::OffscreenStage screen;
+        screen.stage().setColor(Qt::white);
+        auto* card =
+            screen.add(new Image(testkit::solidTexture(opaque ? Qt::white : QColor(0, 0, 255, 128))));
+        card->setPos(50, 50);
+        card->setSize(100, 60);
+        auto* mark = new Image(testkit::solidTexture(Qt::red));
+        mark->setSize(20, 20);
+        card->addChild(mark);
+        const DropShadow shadow{.distance = 6, .angle = M_PI / 2, .alpha = 0.5, .blur = 2};
+        card->setDropShadow(shadow);
+        auto blurs = [] { return DropShadowEffect::blurCount(); };
 
-    EXPECT_EQ(screen.render(), renderWithQtsShadow(screen, card)) << "cached like Qt's";
-    const QImage first = screen.render();
-    const int cast = blurs();
-    EXPECT_EQ(screen.render(), first);
-    EXPECT_EQ(screen.render(), first);
-    EXPECT_EQ(blurs(), cast) << "an unchanged object is not blurred again";
+        EXPECT_EQ(screen.render(), renderWithQtsShadow(screen, card));
+        const QImage first = screen.render();
+        const int cast = blurs();
+        EXPECT_EQ(screen.render(), first);
+        EXPECT_EQ(screen.render(), first);
+        EXPECT_EQ(blurs(), cast) << "an unchanged object is not blurred again";
 
-    // What changes the object's pixels or the shadow casts it anew.
-    const struct
-    {
-        const char* change;
-        std::function<void()> make;
-    } changes[] = {
-        {"a child moves", [mark] { mark->setPos(70, 30); }},
-        {"the object grows", [card] { card->setSize(140, 80); }},
-        {"the shadow falls further", [card] { card->dropShadowEffect()->setProperty("distance", 12); }},
-        {"the shadow darkens", [card] { card->dropShadowEffect()->setProperty("alpha", 0.9); }},
-    };
-    for (const auto& [change, make] : changes) {
-        SCOPED_TRACE(change);
-        const QImage old = screen.render();
-        const int before = blurs();
-        make();
-        const QImage now = screen.render();
-        EXPECT_NE(now, old);
-        EXPECT_EQ(blurs(), before + 1);
-        EXPECT_EQ(now, renderWithQtsShadow(screen, card));
+        const struct
+        {
+            const char* change;
+            std::function<void()> make;
+            int blursForOpaque;
+        } changes[] = {
+            {"a child moves", [mark] { mark->setPos(70, 30); }, 0},
+            {"the object grows", [card] { card->setSize(140, 80); }, 1},
+            {"the shadow falls further", [card] { card->dropShadowEffect()->setProperty("distance", 12); },
+             1},
+            {"the shadow darkens", [card] { card->dropShadowEffect()->setProperty("alpha", 0.9); }, 1},
+            {"a card of that size and shadow comes",
+             [card, &screen] {
+                 auto* twin = screen.add(new Image(card->texture()));
+                 twin->setPos(200, 200);
+                 twin->setSize(card->width(), card->height());
+                 twin->setDropShadow(card->dropShadowEffect()->shadow());
+             },
+             0},
+        };
+        for (const auto& [change, make, blursForOpaque] : changes) {
+            SCOPED_TRACE(change);
+            const QImage old = screen.render();
+            const int before = blurs();
+            make();
+            const QImage now = screen.render();
+            EXPECT_NE(now, old);
+            EXPECT_EQ(blurs() - before, opaque ? blursForOpaque : 1);
+            EXPECT_EQ(now, renderWithQtsShadow(screen, card));
+        }
     }
 }
 
