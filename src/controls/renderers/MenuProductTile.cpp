@@ -31,11 +31,14 @@ MenuProductTile::MenuProductTile(bool withDescription)
       mMinus(iconButton(Assets::minusTexture)), mAmount(new platform::Label),
       mPlus(iconButton(Assets::plusTexture))
 {
+    // A price wider than its box ends in an ellipsis, never in half a glyph.
     mPrice->setStyleName(AppTheme::STYLE_LABEL_REGULAR_PRICE);
+    mPrice->setElideMode(Qt::ElideRight);
     addChild(mPrice);
     mStrike->setColor(AppTheme::color(ColorName::gray));
     addChild(mStrike);
     mOldPrice->setStyleName(AppTheme::STYLE_LABEL_REGULAR_GRAY);
+    mOldPrice->setElideMode(Qt::ElideRight);
     addChild(mOldPrice);
     mMinus->setStyleName(AppTheme::STYLE_BUTTON_PRIMARY_QUIET);
     mMinus->addEventListener(platform::Event::TRIGGERED, this,

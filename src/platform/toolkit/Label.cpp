@@ -56,6 +56,14 @@ void Label::setWordWrap(bool wrap)
     invalidate(Invalidation::Styles);
 }
 
+void Label::setElideMode(Qt::TextElideMode mode)
+{
+    if (mode == mElideMode)
+        return;
+    mElideMode = mode;
+    invalidate(Invalidation::Styles);
+}
+
 int Label::textFlags() const
 {
     return int(mFormat.alignment()) | (mWordWrap ? Qt::TextWordWrap : 0);
@@ -76,18 +84,22 @@ void Label::layoutText()
     const qreal sidePaddings = paddings().left() + paddings().right();
     const qreal upDownPaddings = paddings().top() + paddings().bottom();
     const qreal widthLimit = std::isnan(explicitWidth()) ? maxWidth() : explicitWidth();
-    const qreal wrapWidth =
-        mWordWrap && std::isfinite(widthLimit) ? std::max<qreal>(1, widthLimit - sidePaddings) : UNBOUNDED;
+    const bool elides = !mWordWrap && mElideMode != Qt::ElideNone;
+    const qreal lineWidth = (mWordWrap || elides) && std::isfinite(widthLimit)
+                                ? std::max<qreal>(1, widthLimit - sidePaddings)
+                                : UNBOUNDED;
     // Shaping text is the dear part; a new box alone only moves the text.
-    if (!mTextSize.isValid() || wrapWidth != mWrapWidth) {
-        mWrapWidth = wrapWidth;
+    if (!mTextSize.isValid() || lineWidth != mLineWidth) {
+        mLineWidth = lineWidth;
         mPicture.scale = 0;
         const QFontMetricsF metrics(mFormat.font());
+        mShownText =
+            elides && lineWidth < UNBOUNDED ? metrics.elidedText(mText, mElideMode, lineWidth) : mText;
         mTextSize = QSizeF(0, metrics.height());
-        if (!mText.isEmpty())
+        if (!mShownText.isEmpty())
             mTextSize = metrics
-                            .boundingRect(QRectF(0, 0, wrapWidth, UNBOUNDED),
-                                          textFlags() & ~Qt::AlignVertical_Mask, mText)
+                            .boundingRect(QRectF(0, 0, lineWidth, UNBOUNDED),
+                                          textFlags() & ~Qt::AlignVertical_Mask, mShownText)
                             .size();
     }
     saveMeasurements(std::ceil(mTextSize.width()) + sidePaddings,
@@ -117,7 +129,7 @@ void Label::renderPicture(qreal scale)
     painter.scale(scale, scale);
     painter.setFont(mFormat.font());
     painter.setPen(QColor::fromRgb(mFormat.color));
-    painter.drawText(QRectF(QPointF(OVERHANG, OVERHANG), mTextSize), textFlags(), mText);
+    painter.drawText(QRectF(QPointF(OVERHANG, OVERHANG), mTextSize), textFlags(), mShownText);
     painter.end();
     mPicture = PixelPicture{QPixmap::fromImage(std::move(canvas)), area, scale};
 }
@@ -126,7 +138,7 @@ void Label::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
 {
     Q_UNUSED(option);
     Q_UNUSED(widget);
-    if (mText.isEmpty() || !isInitialized())
+    if (mShownText.isEmpty() || !isInitialized())
         return;
     const qreal scale = stage() ? stage()->scaleFactor() : 1;
     if (!mPicture.isValidFor(scale))

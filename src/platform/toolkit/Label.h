@@ -8,8 +8,8 @@
 namespace platform {
 
 // Plain text in a text format; never read as markup, since server texts reach labels.
-// The label measures itself around its text (within its maximum width when it wraps, and at
-// least its minimum height) and places the text in its box by the format's alignments.
+// The label measures itself around its text (within its maximum width when it wraps or elides,
+// and at least its minimum height) and places the text in its box by the format's alignments.
 // The text is drawn once into a picture at the stage's resolution and that picture is shown,
 // until text, format, size or resolution change: drawing glyphs on every frame is slow.
 class Label : public Control
@@ -26,6 +26,12 @@ public:
     void setTextFormat(const TextFormat& format);
     bool wordWrap() const { return mWordWrap; }
     void setWordWrap(bool wrap);
+    Qt::TextElideMode elideMode() const { return mElideMode; }
+    // A line that does not wrap and is wider than the label may be gets an ellipsis where the
+    // mode says, rather than being cut at the edge, through a glyph.
+    void setElideMode(Qt::TextElideMode mode);
+    // The text as drawn: elided where it had to be.
+    const QString& shownText() const { return mShownText; }
 
     DisplayObject* backgroundSkin() const { return mBackgroundSkin; }
     // Drawn behind the label's own text.
@@ -50,10 +56,12 @@ private:
     QString mText;
     TextFormat mFormat;
     bool mWordWrap = false;
+    Qt::TextElideMode mElideMode = Qt::ElideNone;
+    QString mShownText;
     QPointer<DisplayObject> mBackgroundSkin;
-    // The text's own size, shaped for the wrap width; invalid until shaped.
+    // The shown text's own size, shaped for the line width; invalid until shaped.
     QSizeF mTextSize;
-    qreal mWrapWidth = 0;
+    qreal mLineWidth = 0;
     QRectF mTextRect;
     PixelPicture mPicture;
 };

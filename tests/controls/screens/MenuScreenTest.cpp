@@ -170,6 +170,29 @@ TEST_F(MenuScreenTest, ProductTilesTakeTheirBoxesFromThePictureSizes)
     }
 }
 
+TEST_F(MenuScreenTest, APriceWiderThanItsHalfOfTheTileEndsInAnEllipsis)
+{
+    MenuScreen* screen = show("11", 1);
+    const struct
+    {
+        int row;
+        QString shown; // a prefix when elided
+        bool elided;
+    } rows[] = {
+        {0, "120 rub", false}, {3, "from 99", true}, // "from 99.50 rub" is wider than half the tile
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        auto* product = tile<app::MenuProductTile>(screen, row.row);
+        ASSERT_NE(product, nullptr);
+        const platform::Label* price = product->priceLabel();
+        EXPECT_LE(price->width(), product->width() / 2);
+        EXPECT_EQ(price->shownText().endsWith(QChar(0x2026)), row.elided) << price->shownText().toStdString();
+        EXPECT_TRUE(price->shownText().startsWith(row.shown)) << price->shownText().toStdString();
+    }
+    kit.stage.savePng("menu-products-elided-price");
+}
+
 TEST_F(MenuScreenTest, ATileOpensOnlyAboveItsButtonBand)
 {
     MenuScreen* level2 = show("11", 2);

@@ -92,6 +92,43 @@ TEST(Label, WrapsWithinItsMaximumWidthWithPaddings)
     EXPECT_EQ(wrapped->height(), 500);
 }
 
+TEST(Label, ElidesALineWiderThanItMayBe)
+{
+    OffscreenStage screen;
+    const QString text = QStringLiteral("from 150 rub");
+    const qreal natural = std::ceil(QFontMetricsF(format().font()).horizontalAdvance(text));
+    const struct
+    {
+        Qt::TextElideMode mode;
+        bool wrap;
+        qreal maxWidth; // infinite: none
+        bool elided;
+    } cases[] = {
+        {Qt::ElideRight, false, natural - 10, true},
+        {Qt::ElideRight, false, natural + 10, false},
+        {Qt::ElideRight, false, qInf(), false},
+        {Qt::ElideRight, true, natural - 10, false}, // wraps instead
+        {Qt::ElideNone, false, natural - 10, false}, // cut at the edge
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " wrap " << c.wrap << " max " << c.maxWidth);
+        auto* price = new Label(text);
+        price->setElideMode(c.mode);
+        price->setWordWrap(c.wrap);
+        price->setMaxWidth(c.maxWidth);
+        screen.add(price);
+        screen.validate();
+        EXPECT_EQ(price->shownText().endsWith(QChar(0x2026)), c.elided) << price->shownText().toStdString();
+        if (c.elided) {
+            EXPECT_TRUE(price->shownText().startsWith("from 1"));
+            EXPECT_LE(price->textRect().right(), price->width()) << "the ellipsis inside the box";
+        } else {
+            EXPECT_EQ(price->shownText(), text);
+        }
+        price->removeFromParent(true);
+    }
+}
+
 TEST(Label, PlacesItsTextInsideItsBoxByTheFormat)
 {
     OffscreenStage screen;
