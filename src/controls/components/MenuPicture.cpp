@@ -18,12 +18,13 @@ MenuPicture::MenuPicture() : mPlaceholder(new platform::Image(Assets::defaultTex
     addRawChildAt(mPlaceholder, 0);
 }
 
-void MenuPicture::setPicture(const common::ImageModel& picture)
+void MenuPicture::setPicture(const common::ImageModel& picture, Placeholder placeholder)
 {
     mWantsPlaceholder = false;
     if (picture.source.isEmpty()) {
         mFailedSource.clear();
-        setSource(platform::Texture());
+        setSource(placeholder == Placeholder::WhileLoadingOrAbsent ? Assets::defaultTexture
+                                                                   : platform::Texture());
         return;
     }
     const QUrl address(picture.source);
@@ -37,17 +38,7 @@ void MenuPicture::setPicture(const common::ImageModel& picture)
     }
     mFailedSource.clear();
     setSource(address);
-}
-
-void MenuPicture::setPictureOrPlaceholder(const common::ImageModel& picture)
-{
-    if (picture.source.isEmpty()) {
-        mWantsPlaceholder = false;
-        setSource(Assets::defaultTexture);
-        return;
-    }
-    setPicture(picture);
-    mWantsPlaceholder = true;
+    mWantsPlaceholder = placeholder != Placeholder::None;
     invalidate(Invalidation::Data);
 }
 

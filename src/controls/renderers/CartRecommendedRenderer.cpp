@@ -46,7 +46,7 @@ CartRecommendedRenderer::CartRecommendedRenderer(const ProductObject& product)
     addChild(mAdd);
 
     const common::ImageModel preview = Place::getImageData(product.preview);
-    mPicture->setPictureOrPlaceholder(preview);
+    mPicture->setPicture(preview, MenuPicture::Placeholder::WhileLoadingOrAbsent);
     placeParts();
 }
 

@@ -116,7 +116,7 @@ void CartRenderer::commitData()
     mLine = data().value<CartObject>();
     const ProductObject product = Place::getProductById(mLine.id);
     const common::ImageModel preview = Place::getImageData(product.preview);
-    mPicture->setPictureOrPlaceholder(preview);
+    mPicture->setPicture(preview, MenuPicture::Placeholder::WhileLoadingOrAbsent);
     const QString name = LocaleManager::getTranslate(product.name);
     mName->setText(Place::isEnabledMultiple() ? VariantName::joined(name) : name);
     mModifiers->setText(modifiersText(mLine.modifiersId));

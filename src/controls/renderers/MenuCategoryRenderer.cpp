@@ -53,7 +53,7 @@ void MenuCategoryRenderer::commitData()
     mCard->setSize(side, side);
     mPicture->setPos(INSET, INSET);
     mPicture->setSize(side - 2 * INSET, side - 2 * INSET);
-    mPicture->setPicture(item.preview);
+    mPicture->setPicture(item.preview, MenuPicture::Placeholder::WhileLoading);
 
     mName->setText(item.name);
     placeNameBand(mName, mBand, INSET, side - INSET, side - 2 * INSET);

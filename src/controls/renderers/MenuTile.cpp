@@ -49,7 +49,7 @@ void MenuTile::commitData()
         mDescription->setVisible(Place::isEnabledProductDescription());
         mDescription->setText(mItem.description);
     }
-    mPicture->setPicture(mItem.preview);
+    mPicture->setPicture(mItem.preview, MenuPicture::Placeholder::WhileLoading);
     fillTile();
     fitCard();
 }

@@ -39,7 +39,7 @@ void PresentRowRenderer::showProduct(const QString& productId)
 {
     const ProductObject product = Place::getProductById(productId);
     const common::ImageModel preview = Place::getImageData(product.preview);
-    mPicture->setPictureOrPlaceholder(preview);
+    mPicture->setPicture(preview, MenuPicture::Placeholder::WhileLoadingOrAbsent);
     mName->setText(common::LocaleManager::getTranslate(product.name));
 
     const qreal width = owner() && owner()->width() > 0 ? owner()->width() : common::Device::stageWidth();

@@ -67,24 +67,39 @@ TEST_F(MenuPictureTest, FailedAndRefusedPicturesShowTheDefaultOne)
     EXPECT_FALSE(show(QString())->isLoaded()) << "no address, no picture";
 }
 
-TEST_F(MenuPictureTest, ThePlaceholderRuleShowsTheDefaultPictureUntilThePictureComes)
+TEST_F(MenuPictureTest, ThePlaceholderRuleSaysWhereTheDefaultPictureStandsIn)
 {
-    auto* none = kit.show(new MenuPicture);
-    none->setSize(40, 40);
-    none->setPictureOrPlaceholder(at(QString()));
-    EXPECT_TRUE(showsDefault(none)) << "no address";
+    using Placeholder = MenuPicture::Placeholder;
+    const struct
+    {
+        Placeholder rule;
+        bool whileLoading;
+        bool withoutAddress;
+    } rules[] = {
+        {Placeholder::None, false, false},
+        {Placeholder::WhileLoading, true, false},
+        {Placeholder::WhileLoadingOrAbsent, true, true},
+    };
+    for (const auto& row : rules) {
+        SCOPED_TRACE(int(row.rule));
+        auto* none = kit.show(new MenuPicture);
+        none->setSize(40, 40);
+        none->setPicture(at(QString()), row.rule);
+        EXPECT_EQ(showsDefault(none), row.withoutAddress) << "no address";
 
-    for (const char* name : {"dot.png", "missing.png"}) {
-        SCOPED_TRACE(name);
-        auto* picture = kit.show(new MenuPicture);
-        picture->setSize(40, 40);
-        picture->setPictureOrPlaceholder(at(server.fileUrl(name)));
-        kit.stage.validate();
-        EXPECT_TRUE(picture->showsPlaceholder()) << "while it loads";
-        ASSERT_TRUE(testkit::waitUntil([&] { return picture->isLoaded(); }));
-        kit.stage.validate();
-        EXPECT_FALSE(picture->showsPlaceholder());
-        EXPECT_EQ(showsDefault(picture), QString(name) == "missing.png");
+        for (const char* name : {"dot.png", "missing.png"}) {
+            SCOPED_TRACE(name);
+            platform::ImageLoader::textureCache().clear();
+            auto* picture = kit.show(new MenuPicture);
+            picture->setSize(40, 40);
+            picture->setPicture(at(server.fileUrl(name)), row.rule);
+            kit.stage.validate();
+            EXPECT_EQ(picture->showsPlaceholder(), row.whileLoading) << "while it loads";
+            ASSERT_TRUE(testkit::waitUntil([&] { return picture->isLoaded(); }));
+            kit.stage.validate();
+            EXPECT_FALSE(picture->showsPlaceholder());
+            EXPECT_EQ(showsDefault(picture), QString(name) == "missing.png");
+        }
     }
 }
 

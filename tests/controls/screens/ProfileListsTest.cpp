@@ -5,6 +5,7 @@
 #include "app/DispatchFixture.h"
 #include "common/controls/ClIndicator.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/components/MenuPicture.h"
 #include "controls/fragments/ProfileFavoritesScreenEmptyFragment.h"
 #include "controls/popups/ModifiersPopup.h"
 #include "controls/popups/MultiplePopup.h"
@@ -147,6 +148,10 @@ TEST_F(ProfileListsTest, FavouritesShowTheMenusTilesWithoutTheMissingOnesAndTake
     }
     EXPECT_EQ(ids, (QStringList{"104", "401", "105"}));
     EXPECT_FALSE(tab->emptyBlock());
+    for (int row = 0; row < 3; ++row) {
+        const app::MenuPicture* picture = tile<app::MenuTile>(tab, row)->picture();
+        EXPECT_TRUE(picture->isLoaded() || picture->showsPlaceholder()) << row << ": no blank picture box";
+    }
     stage.savePng("profile-favorites");
 
     testkit::tap(tile<app::MenuProductTile>(tab, 0)->plusButton());
