@@ -4,7 +4,6 @@
 #include "ShellFixture.h"
 
 #include "common/controls/Input.h"
-#include "common/controls/extended/ExtTextInput.h"
 #include "common/controls/popups/AlertPopup.h"
 #include "controls/fragments/OrderAddressFragment.h"
 #include "controls/fragments/OrderConfirmFragment.h"
@@ -24,29 +23,19 @@
 #include "platform/toolkit/Header.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
-#include "platform/toolkit/NativeTextEditor.h"
 #include "platform/toolkit/TabBar.h"
 #include "platform/toolkit/ToggleButton.h"
 #include "support/GeocodePopupDouble.h"
+#include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "values/Address.h"
 #include "values/Screens.h"
 
-#include <QLineEdit>
-#include <QTest>
-
 namespace {
 
 using app::Screens;
 using app::User;
-
-void type(common::Input* field, const QString& text)
-{
-    QLineEdit* editor = field->inner()->textEditor()->lineEdit();
-    editor->clear();
-    QTest::keyClicks(editor, text);
-}
 
 class OrderFormsTest : public ShellFixture
 {
@@ -93,10 +82,10 @@ TEST_F(OrderFormsTest, ACourierOrderIsGeocodedAndCheckedAndBackShowsWhatWasEnter
     ASSERT_TRUE(waitForScreen(Screens::ORDER_COURIER));
 
     auto* form = activeScreen<app::OrderCourierScreen>();
-    type(form->personalPanel()->nameInput(), "Anna");
-    type(form->personalPanel()->phoneInput(), "9001234567");
+    testkit::retypeInto(form->personalPanel()->nameInput(), "Anna");
+    testkit::retypeInto(form->personalPanel()->phoneInput(), "9001234567");
     for (const QString& key : {app::Address::ENTRANCE, app::Address::FLOOR, app::Address::FLAT})
-        type(form->addressPanel()->field(key), "4");
+        testkit::retypeInto(form->addressPanel()->field(key), "4");
 
     const QJsonObject three = QJsonObject{{"formatted_address", "Lenina Sq 3, Amber Hills"},
                                           {"location", QJsonObject{{"lat", 55.7703}, {"lng", 37.6303}}}};
@@ -116,7 +105,7 @@ TEST_F(OrderFormsTest, ACourierOrderIsGeocodedAndCheckedAndBackShowsWhatWasEnter
         form = activeScreen<app::OrderCourierScreen>();
         ASSERT_TRUE(form);
         EXPECT_EQ(form->personalPanel()->nameInput()->text(), "Anna") << "what was entered";
-        type(form->addressPanel()->field(app::Address::HOUSE), c.house);
+        testkit::retypeInto(form->addressPanel()->field(app::Address::HOUSE), c.house);
         testkit::tap(form->totalBar()->button());
         ASSERT_TRUE(waitForScreen(Screens::CHECK));
         const QJsonObject sent = lastCheck().data;

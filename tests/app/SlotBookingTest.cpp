@@ -5,7 +5,6 @@
 #include "ShellFixture.h"
 
 #include "common/controls/Input.h"
-#include "common/controls/extended/ExtTextInput.h"
 #include "common/controls/popups/AlertPopup.h"
 #include "common/controls/popups/Toast.h"
 #include "common/utils/managers/LocaleManager.h"
@@ -24,15 +23,13 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
-#include "platform/toolkit/NativeTextEditor.h"
 #include "platform/toolkit/TabBar.h"
+#include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "values/Screens.h"
 
 #include <QDateTime>
-#include <QLineEdit>
-#include <QTest>
 
 #include <ctime>
 
@@ -41,15 +38,6 @@ namespace {
 using app::Screens;
 using app::User;
 using common::LocaleManager;
-
-void type(common::Input* field, const QString& text)
-{
-    // The editor comes with the field's first frame.
-    ASSERT_TRUE(testkit::waitUntil([field] { return field->inner()->textEditor(); }));
-    QLineEdit* editor = field->inner()->textEditor()->lineEdit();
-    editor->clear();
-    QTest::keyClicks(editor, text);
-}
 
 class SlotBookingTest : public ShellFixture
 {
@@ -144,8 +132,8 @@ TEST_F(SlotBookingTest, ASlotIsBookedThroughTheContactTheRecheckedCheckAndTheRec
     EXPECT_EQ(User::orderTimeFrom(), day + " 06:45:00") << "two pizzas, two slots of 15 minutes";
 
     auto* contact = activeScreen<app::OrderPersonalScreen>();
-    type(contact->personalPanel()->nameInput(), "");
-    type(contact->personalPanel()->phoneInput(), "900123");
+    testkit::retypeInto(contact->personalPanel()->nameInput(), "");
+    testkit::retypeInto(contact->personalPanel()->phoneInput(), "900123");
     testkit::tap(contact->totalBar()->button());
     ASSERT_EQ(popUps<common::Toast>().size(), 1);
     EXPECT_EQ(popUps<common::Toast>().first()->bubble()->text(),
@@ -157,7 +145,8 @@ TEST_F(SlotBookingTest, ASlotIsBookedThroughTheContactTheRecheckedCheckAndTheRec
         toast->hide();
     ASSERT_TRUE(testkit::waitUntil([this] { return popUps<common::Toast>().isEmpty(); }));
 
-    type(contact->personalPanel()->nameInput(), "Vera");
+    testkit::retypeInto(contact->personalPanel()->nameInput(), "Vera");
+    EXPECT_TRUE(testkit::waitForFloatedPrompt(contact->personalPanel()->nameInput()));
     stage.savePng("order-personal-screen");
     testkit::tap(contact->totalBar()->button());
     ASSERT_TRUE(waitForScreen(Screens::CHECK)) << "a short phone passes; the slot is still free";

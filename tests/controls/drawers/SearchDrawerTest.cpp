@@ -1,13 +1,11 @@
 #include "controls/drawers/SearchDrawer.h"
 #include "common/controls/Input.h"
-#include "common/controls/extended/ExtTextInput.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/drawers/DefaultDrawerRenderer.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
-#include "platform/toolkit/NativeTextEditor.h"
 #include "platform/toolkit/PopUpManager.h"
 #include "platform/toolkit/Quad.h"
 #include "theme/AppJson.h"
@@ -16,10 +14,8 @@
 #include "support/HandClock.h"
 #include "support/KeyInput.h"
 #include "support/OffscreenStage.h"
+#include "support/TextEntry.h"
 #include "support/TouchInput.h"
-
-#include <QLineEdit>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,8 +61,7 @@ protected:
     // Taps the search field, as a guest does, and types.
     void type(const QString& keys)
     {
-        testkit::tap(drawer->searchField());
-        QTest::keyClicks(drawer->searchField()->inner()->textEditor()->lineEdit(), keys);
+        testkit::typeInto(drawer->searchField(), keys);
         clock.advance(common::Input::FLOAT_DURATION);
     }
 
@@ -108,8 +103,7 @@ TEST_F(SearchDrawerTest, TheSearchMatchesNamesAnywhereWhateverTheCase)
     EXPECT_EQ(row(1)->title()->text(), "xab");
     screen.savePng("search-drawer-filtered");
 
-    QTest::keyClick(drawer->searchField()->inner()->textEditor()->lineEdit(), Qt::Key_Backspace);
-    QTest::keyClick(drawer->searchField()->inner()->textEditor()->lineEdit(), Qt::Key_Backspace);
+    testkit::eraseIn(drawer->searchField(), 2);
     clock.advanceFrames(1);
     EXPECT_EQ(drawer->searchField()->text(), "");
     EXPECT_EQ(namesOf(drawer->shownEntries()), (QStringList{"abc", "xab", "Bcd", ""}))

@@ -5,20 +5,15 @@
 #include "common/controls/extended/ExtTextInput.h"
 #include "data/User.h"
 #include "platform/toolkit/NativeTextEditor.h"
+#include "support/TextEntry.h"
 #include "values/Personal.h"
 
 #include <QLineEdit>
-#include <QTest>
 
 namespace {
 
 using app::OrderPersonalFragment;
 using app::User;
-
-void type(common::Input* field, const QString& keys)
-{
-    QTest::keyClicks(field->inner()->textEditor()->lineEdit(), keys);
-}
 
 class OrderPersonalFragmentTest : public OrderFormTest
 {
@@ -61,9 +56,9 @@ TEST_F(OrderPersonalFragmentTest, TheDraftTakesTheProfileWhereItIsEmpty)
 TEST_F(OrderPersonalFragmentTest, RefusesDigitsInTheNameAndAnEleventhPhoneDigit)
 {
     auto* panel = showPanel(new OrderPersonalFragment);
-    type(panel->nameInput(), "An1na");
-    type(panel->phoneInput(), "9001234567");
-    type(panel->phoneInput(), "8");
+    testkit::typeInto(panel->nameInput(), "An1na");
+    testkit::typeInto(panel->phoneInput(), "9001234567");
+    testkit::typeInto(panel->phoneInput(), "8");
     EXPECT_EQ(User::orderPersonal().name, "Anna");
     EXPECT_EQ(User::orderPersonal().phone, "9001234567");
     EXPECT_EQ(panel->phoneInput()->prefix()->text(), "+7");
@@ -77,8 +72,9 @@ TEST_F(OrderPersonalFragmentTest, MarksTheFieldOfTheKeyUntilItsTextChanges)
     panel->isError("street", true);
     EXPECT_FALSE(panel->nameInput()->isError());
     EXPECT_TRUE(panel->phoneInput()->isError());
-    type(panel->phoneInput(), "9");
+    testkit::typeInto(panel->phoneInput(), "9");
     EXPECT_FALSE(panel->phoneInput()->isError());
+    EXPECT_TRUE(testkit::waitForFloatedPrompt(panel->phoneInput()));
     kit.stage.savePng("order-personal-fragment");
 }
 

@@ -3,19 +3,15 @@
 #include "Answer.h"
 #include "app/DispatchFixture.h"
 #include "common/controls/Input.h"
-#include "common/controls/extended/ExtTextInput.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/ProductPopupOpener.h"
 #include "data/Place.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
-#include "platform/toolkit/NativeTextEditor.h"
+#include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "values/Screens.h"
-
-#include <QLineEdit>
-#include <QTest>
 
 namespace {
 
@@ -44,11 +40,6 @@ protected:
         return open.isEmpty() ? nullptr : open.last();
     }
 
-    static void type(common::Input* field, const QString& keys)
-    {
-        QTest::keyClicks(field->inner()->textEditor()->lineEdit(), keys);
-    }
-
     // Presses send and waits for the answer to be handled.
     void send(ComplicatedProductPopup* popup)
     {
@@ -75,15 +66,15 @@ TEST_F(ComplicatedProductPopupTest, SendsNothingUntilBothFieldsAreFilledAndKeeps
 
     testkit::tap(popup->sendButton());
     EXPECT_EQ(toastTexts(), QStringList{translated("toast_fill_inputs")});
-    type(popup->phoneInput(), "90ab0-1");
+    testkit::typeInto(popup->phoneInput(), "90ab0-1");
     EXPECT_EQ(popup->phoneInput()->text(), "9001") << "digits only";
     testkit::tap(popup->sendButton());
     advance(0.2);
     EXPECT_FALSE(calls().contains(SEND_MESSAGE)) << "an empty name sends nothing";
 
-    type(popup->nameInput(), QString(60, u'n'));
+    testkit::typeInto(popup->nameInput(), QString(60, u'n'));
     EXPECT_EQ(popup->nameInput()->text(), QString(50, u'n'));
-    type(popup->phoneInput(), "23456789");
+    testkit::typeInto(popup->phoneInput(), "23456789");
     EXPECT_EQ(popup->phoneInput()->text(), "9001234567") << "at most 10 digits";
     EXPECT_FALSE(popup->isClosing());
 }
@@ -92,8 +83,8 @@ TEST_F(ComplicatedProductPopupTest, AnAcceptedRequestClosesItWithTheSuccessAlert
 {
     QPointer<ComplicatedProductPopup> popup = open("15");
     ASSERT_NE(popup, nullptr);
-    type(popup->nameInput(), " Ann");
-    type(popup->phoneInput(), "900123");
+    testkit::typeInto(popup->nameInput(), " Ann");
+    testkit::typeInto(popup->phoneInput(), "900123");
     server.script("FeedbackController", "SendMessage", demo::Answer::httpError(500, "down"));
     send(popup);
     EXPECT_EQ(toastTexts(), QStringList{translated("TOAST_FAULT_ERROR")});
@@ -117,8 +108,8 @@ TEST_F(ComplicatedProductPopupTest, ATapOnTheOverlayClosesItUnsent)
 {
     ComplicatedProductPopup* popup = open("16");
     ASSERT_NE(popup, nullptr);
-    type(popup->nameInput(), "Ann");
-    type(popup->phoneInput(), "9001234567");
+    testkit::typeInto(popup->nameInput(), "Ann");
+    testkit::typeInto(popup->phoneInput(), "9001234567");
     testkit::tapAt(stage.stage(), QPointF(4, 4));
     EXPECT_TRUE(popup->isClosing());
     advance(0.4);

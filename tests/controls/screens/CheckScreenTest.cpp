@@ -3,7 +3,6 @@
 #include "../ShellScreenKit.h"
 #include "app/DispatchFixture.h"
 #include "common/controls/Input.h"
-#include "common/controls/extended/ExtTextInput.h"
 #include "common/controls/popups/AlertPopup.h"
 #include "common/controls/popups/Toast.h"
 #include "common/utils/managers/LocaleManager.h"
@@ -29,13 +28,13 @@
 #include "data/User.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
-#include "platform/toolkit/NativeTextEditor.h"
 #include "platform/toolkit/PopUpManager.h"
 #include "platform/toolkit/ScrollContainer.h"
 #include "platform/toolkit/ToggleButton.h"
 #include "support/CartMenu.h"
 #include "support/CatalogueFixture.h"
 #include "support/HandClock.h"
+#include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "utils/ApiRequests.h"
@@ -44,8 +43,6 @@
 #include "values/Screens.h"
 
 #include <QJsonArray>
-#include <QLineEdit>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -194,7 +191,7 @@ TEST_F(CheckScreenTest, ThePointsMustFitTheOffer)
     ASSERT_TRUE(screen->loyaltyPanel()->isVisible());
     EXPECT_EQ(User::orderLoyaltiesId(), 7);
     common::Input* field = screen->loyaltyPanel()->field();
-    QTest::keyClicks(field->inner()->textEditor()->lineEdit(), "3o0x1234");
+    testkit::typeInto(field, "3o0x1234");
     EXPECT_EQ(field->text(), "30123") << "digits only, five at most";
     screen->loyaltyPanel()->field()->setText("301");
     confirm(screen);

@@ -4,22 +4,15 @@
 #include "app/DispatchFixture.h"
 #include "common/controls/Area.h"
 #include "common/controls/Input.h"
-#include "common/controls/extended/ExtTextArea.h"
-#include "common/controls/extended/ExtTextInput.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/fragments/PolicyCheckFragment.h"
 #include "data/User.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
-#include "platform/toolkit/NativeTextAreaEditor.h"
-#include "platform/toolkit/NativeTextEditor.h"
+#include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "values/Screens.h"
-
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTest>
 
 namespace {
 
@@ -49,15 +42,6 @@ protected:
         stage.validate();
         advance(0.1);
         return activeScreen<FeedbackScreen>();
-    }
-
-    static void type(common::Input* field, const QString& keys)
-    {
-        QTest::keyClicks(field->inner()->textEditor()->lineEdit(), keys);
-    }
-    static void type(common::Area* area, const QString& keys)
-    {
-        QTest::keyClicks(area->inner()->textAreaEditor()->plainTextEdit(), keys);
     }
 
     static QString translated(const char* key)
@@ -114,8 +98,8 @@ TEST_F(FeedbackScreenTest, ASoundMessageGoesOutTheFormLeavesAndTheThanksWaitForT
     EXPECT_EQ(form->phoneInput()->text(), "1234567890") << "a signed-in guest's phone";
     EXPECT_EQ(form->nameInput()->text(), "Anna");
     EXPECT_EQ(form->subjectInput()->text(), "");
-    type(form->subjectInput(), "Late");
-    type(form->messageArea(), "Where is it?");
+    testkit::typeInto(form->subjectInput(), "Late");
+    testkit::typeInto(form->messageArea(), "Where is it?");
     EXPECT_EQ(form->counterLabel()->text(), "12 from 1000");
 
     server.holdNext("FeedbackController", "SendMessage");
@@ -146,7 +130,7 @@ TEST_F(FeedbackScreenTest, ARefusedMessageSaysSoAndStaysForAnotherTry)
     form->subjectInput()->setText("Late");
     form->messageArea()->setText(QString(FeedbackScreen::MAX_MESSAGE_CHARS, u'a'));
     EXPECT_EQ(form->counterLabel()->text(), "1000 from 1000");
-    type(form->messageArea(), "b");
+    testkit::typeInto(form->messageArea(), "b");
     EXPECT_EQ(form->messageArea()->length(), FeedbackScreen::MAX_MESSAGE_CHARS) << "no more can be typed";
 
     testkit::tap(form->sendButton());

@@ -3,15 +3,14 @@
 #include "../OrderFormKit.h"
 #include "app/DispatchFixture.h"
 #include "common/controls/Input.h"
-#include "common/controls/extended/ExtTextInput.h"
 #include "controls/fragments/PolicyCheckFragment.h"
 #include "data/App.h"
 #include "data/User.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
-#include "platform/toolkit/NativeTextEditor.h"
 #include "support/HandClock.h"
 #include "support/KeyInput.h"
+#include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "utils/ApiRequests.h"
@@ -19,24 +18,12 @@
 #include "values/Screens.h"
 
 #include <QFile>
-#include <QLineEdit>
-#include <QTest>
 
 namespace {
 
 using app::LoginScreen;
 using app::Screens;
 using app::User;
-
-void type(common::Input* field, const QString& keys)
-{
-    QTest::keyClicks(field->inner()->textEditor()->lineEdit(), keys);
-}
-
-void erase(common::Input* field)
-{
-    QTest::keyClick(field->inner()->textEditor()->lineEdit(), Qt::Key_Backspace);
-}
 
 common::ApiEvent answer(const QString& code)
 {
@@ -99,31 +86,31 @@ TEST_F(LoginScreenTest, TheFieldsTheButtonsAndTheAnswersMoveTheState)
     EXPECT_EQ(screen->currentState(), LoginScreen::STATE_LOGIN);
     EXPECT_EQ(look(screen), LOGIN);
 
-    type(screen->loginInput(), "123456789");
+    testkit::typeInto(screen->loginInput(), "123456789");
     EXPECT_EQ(look(screen), LOGIN) << "nine digits";
-    type(screen->loginInput(), "0");
+    testkit::typeInto(screen->loginInput(), "0");
     EXPECT_EQ(screen->currentState(), LoginScreen::STATE_LOGIN_CONFIRM);
     EXPECT_EQ(look(screen), LOGIN_CONFIRM) << "the tenth digit";
-    erase(screen->loginInput());
+    testkit::eraseIn(screen->loginInput());
     EXPECT_EQ(look(screen), LOGIN) << "one digit deleted";
-    type(screen->loginInput(), "0");
-    type(screen->pinInput(), "12");
+    testkit::typeInto(screen->loginInput(), "0");
+    testkit::typeInto(screen->pinInput(), "12");
     EXPECT_EQ(screen->currentState(), LoginScreen::STATE_LOGIN_CONFIRM) << "the PIN moves nothing here";
 
     screen->api_eventHandler(answer("cas200"));
     EXPECT_EQ(screen->currentState(), LoginScreen::STATE_PIN);
     EXPECT_EQ(look(screen), PIN);
     screen->pinInput()->setText("");
-    type(screen->pinInput(), "4321");
+    testkit::typeInto(screen->pinInput(), "4321");
     EXPECT_EQ(look(screen), PIN_CONFIRM) << "four digits";
-    erase(screen->loginInput());
+    testkit::eraseIn(screen->loginInput());
     EXPECT_EQ(screen->currentState(), LoginScreen::STATE_PIN_CONFIRM) << "the phone moves nothing here";
 
     screen->api_eventHandler(answer("cas301"));
     EXPECT_EQ(screen->pinInput()->text(), "") << "a wrong PIN is emptied";
     EXPECT_EQ(look(screen), PIN);
 
-    type(screen->pinInput(), "1234");
+    testkit::typeInto(screen->pinInput(), "1234");
     EXPECT_EQ(screen->currentState(), LoginScreen::STATE_PIN_CONFIRM);
     screen->api_eventHandler(answer("cas200"));
     EXPECT_EQ(look(screen), PIN) << "a second Get PIN, although the PIN still holds four digits";
@@ -193,7 +180,7 @@ protected:
     // Phone, Get PIN, the server's code; waits for the PIN state.
     void askForCode(LoginScreen* screen, const QString& digits = QStringLiteral("1234567890"))
     {
-        type(screen->loginInput(), digits);
+        testkit::typeInto(screen->loginInput(), digits);
         advance(0.35);
         testkit::tap(screen->loginButton());
         ASSERT_TRUE(testkit::waitUntil([screen] { return screen->currentState() == LoginScreen::STATE_PIN; },
@@ -219,8 +206,8 @@ TEST_F(LoginScreenRunTest, SignsInWithoutSendingOrFilingThePin)
     EXPECT_FALSE(code.body.contains("signature")) << "unsigned";
     stage.savePng("login-state-pin");
 
-    type(screen->codeInput(), "1234");
-    type(screen->pinInput(), server.credentials().smsCode());
+    testkit::typeInto(screen->codeInput(), "1234");
+    testkit::typeInto(screen->pinInput(), server.credentials().smsCode());
     advance(0.35);
     EXPECT_EQ(screen->currentState(), LoginScreen::STATE_PIN_CONFIRM);
     stage.savePng("login-state-pin-confirm");
@@ -261,7 +248,7 @@ TEST_F(LoginScreenRunTest, AnOrderMarkedBeforeTheLoginContinuesAndBackDropsTheMa
     User::setSettingByKey(app::Operations::ORDER_AFTER_LOGIN, true);
     screen = openLogin();
     askForCode(screen);
-    type(screen->pinInput(), server.credentials().smsCode());
+    testkit::typeInto(screen->pinInput(), server.credentials().smsCode());
     advance(0.35);
     testkit::tap(screen->pinButton());
     ASSERT_TRUE(waitForCall("OrderController/CreateCheck"));
@@ -272,7 +259,7 @@ TEST_F(LoginScreenRunTest, ThePrivacyPageGivesBackThePhoneThePinAndTheState)
 {
     LoginScreen* screen = openLogin();
     askForCode(screen);
-    type(screen->pinInput(), "12");
+    testkit::typeInto(screen->pinInput(), "12");
     testkit::tap(screen->policy()->linkLabel());
     ASSERT_TRUE(waitForScreen(Screens::BROWSER));
     send({{"screen", Screens::BASE}, {"operation", app::Operations::BACK}});
@@ -291,7 +278,7 @@ TEST_F(LoginScreenRunTest, ThePrivacyPageGivesBackThePhoneThePinAndTheState)
 TEST_F(LoginScreenRunTest, TheServerRefusesAPhoneAndTooManyCodeRequests)
 {
     LoginScreen* screen = openLogin();
-    type(screen->loginInput(), "0000000000");
+    testkit::typeInto(screen->loginInput(), "0000000000");
     advance(0.35);
     testkit::tap(screen->loginButton());
     ASSERT_TRUE(waitForCall("ClientAuthService/SendCodeToPhone"));

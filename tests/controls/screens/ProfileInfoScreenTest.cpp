@@ -3,7 +3,6 @@
 #include "app/DispatchFixture.h"
 #include "app/operations/PopupFactories.h"
 #include "common/controls/Input.h"
-#include "common/controls/extended/ExtTextInput.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/DateTime.h"
 #include "controls/fragments/ProfileInfoFragment.h"
@@ -13,16 +12,13 @@
 #include "data/User.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
-#include "platform/toolkit/NativeTextEditor.h"
 #include "platform/toolkit/TabNavigator.h"
 #include "support/HandClock.h"
+#include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
-
-#include <QLineEdit>
-#include <QTest>
 
 namespace {
 
@@ -59,16 +55,6 @@ protected:
         advance(0.4);
         auto* profile = activeScreen<ProfileScreen>();
         return profile ? qobject_cast<ProfileInfoScreen*>(profile->activePage()) : nullptr;
-    }
-
-    static void type(common::Input* field, const QString& keys)
-    {
-        QTest::keyClicks(field->inner()->textEditor()->lineEdit(), keys);
-    }
-    static void erase(common::Input* field, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            QTest::keyClick(field->inner()->textEditor()->lineEdit(), Qt::Key_Backspace);
     }
 
     bool saveShown(ProfileInfoScreen* info)
@@ -113,11 +99,11 @@ TEST_F(ProfileInfoScreenTest, SaveShowsForADifferentNameAndSendsTheCardsRecord)
     EXPECT_FALSE(saveShown(info));
     stage.savePng("profile-info");
 
-    type(card->nameInput(), "bel");
+    testkit::typeInto(card->nameInput(), "bel");
     EXPECT_TRUE(saveShown(info));
-    erase(card->nameInput(), 3);
+    testkit::eraseIn(card->nameInput(), 3);
     EXPECT_FALSE(saveShown(info)) << "the held name typed back";
-    type(card->nameInput(), "-Maria");
+    testkit::typeInto(card->nameInput(), "-Maria");
     save(info);
     const demo::LoggedRequest sent = server.log().of("ProfileController", "SaveProfile").last();
     EXPECT_TRUE(sent.accepted());
@@ -141,7 +127,7 @@ TEST_F(ProfileInfoScreenTest, ARefusedSaveKeepsTheHeldProfile)
     const app::ClientModel before = User::client();
     ASSERT_TRUE(before.rank);
     server.profiles().setRefuseSaves(true);
-    type(info->card()->nameInput(), "X");
+    testkit::typeInto(info->card()->nameInput(), "X");
     save(info);
     EXPECT_EQ(server.log().last().resultCode, "prc301");
     EXPECT_EQ(User::client().id, before.id);
@@ -157,7 +143,7 @@ TEST_F(ProfileInfoScreenTest, AnEmptyBirthdayOpensThePickerWhoseDayWaitsForSave)
     ProfileInfoScreen* info = openAs("1234567890");
     ASSERT_NE(info, nullptr);
     app::ProfileInfoFragment* card = info->card();
-    type(card->nameInput(), "bel");
+    testkit::typeInto(card->nameInput(), "bel");
     testkit::tap(card->dateInput());
     ASSERT_TRUE(birthdayPicker) << "a zero birthday opens the picker";
     const QDateTime day(QDate(1991, 4, 12), QTime(0, 0));
@@ -171,7 +157,7 @@ TEST_F(ProfileInfoScreenTest, AnEmptyBirthdayOpensThePickerWhoseDayWaitsForSave)
     birthdayPicker->hide();
     advance(0.4);
 
-    erase(card->nameInput(), 3);
+    testkit::eraseIn(card->nameInput(), 3);
     EXPECT_TRUE(saveShown(info)) << "the birthday alone differs";
     save(info);
     EXPECT_EQ(server.log().last().data.value("item").toObject().value("birthday"),

@@ -1,4 +1,5 @@
 #include "app/operations/PopupFactories.h"
+#include "common/controls/Input.h"
 #include "common/events/CustomEvent.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/TapRecognizer.h"
@@ -9,6 +10,7 @@
 #include "support/HandClock.h"
 #include "support/OffscreenStage.h"
 #include "support/Pictures.h"
+#include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "values/Screens.h"
@@ -75,6 +77,30 @@ TEST(TouchInput, TapOnAnObjectOffTheStageFails)
 {
     DisplayObject loose;
     EXPECT_NONFATAL_FAILURE(testkit::tap(&loose), "not on a stage");
+}
+
+TEST(TextEntry, TypesAsAGuestIntoTheFieldItTaps)
+{
+    testkit::HandClock clock;
+    testkit::OffscreenStage screen;
+    auto* field = screen.add(new common::Input);
+    field->setWidth(300);
+    field->setPos(20, 100);
+    field->setPrompt(QStringLiteral("Name"));
+    screen.validate();
+
+    testkit::typeInto(field, "Ann");
+    clock.advance(common::Input::FLOAT_DURATION);
+    EXPECT_EQ(field->text(), "Ann");
+    EXPECT_TRUE(field->isPromptFloated()) << "the tap focused the field";
+    testkit::typeInto(field, "a");
+    EXPECT_EQ(field->text(), "Anna");
+    testkit::eraseIn(field, 2);
+    EXPECT_EQ(field->text(), "An");
+    testkit::retypeInto(field, "Vera");
+    EXPECT_EQ(field->text(), "Vera");
+    testkit::retypeInto(field, "");
+    EXPECT_EQ(field->text(), "");
 }
 
 TEST(GeocodePopupDouble, AnswersWithTheChoiceThenCloses)
