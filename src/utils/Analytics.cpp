@@ -3,6 +3,7 @@
 #include "common/utils/Device.h"
 #include "common/utils/managers/ApiManager.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "platform/device/NetworkAccess.h"
 #include "platform/engine/DelayedCall.h"
 #include "utils/RequestEnvelope.h"
 #include "values/ApiMethod.h"
@@ -59,7 +60,7 @@ void post(const QJsonObject& body)
     if (address.isEmpty())
         return;
     if (!s.network)
-        s.network = new QNetworkAccessManager(s.owner.get());
+        s.network = platform::NetworkAccess::create(s.owner.get());
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, common::ApiManager::DEFAULT_CONTENT_TYPE);
     request.setTransferTimeout(common::ApiManager::TRANSFER_TIMEOUT_MS);

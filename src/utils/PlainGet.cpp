@@ -1,6 +1,7 @@
 #include "utils/PlainGet.h"
 
-#include <QCoreApplication>
+#include "platform/device/NetworkAccess.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -14,7 +15,7 @@ void PlainGet::send(const QUrl& address)
     // Made on first use and gone with the application.
     static QPointer<QNetworkAccessManager> network;
     if (!network)
-        network = new QNetworkAccessManager(QCoreApplication::instance());
+        network = platform::NetworkAccess::create();
     QNetworkReply* reply = network->get(QNetworkRequest(address));
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }

@@ -1,5 +1,7 @@
 #include "platform/device/ReachabilityMonitor.h"
 
+#include "platform/device/NetworkAccess.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -7,7 +9,7 @@
 namespace platform {
 
 ReachabilityMonitor::ReachabilityMonitor(const QUrl& address, int retryMs, QObject* parent)
-    : QObject(parent), mAddress(address), mClient(new QNetworkAccessManager(this))
+    : QObject(parent), mAddress(address), mClient(NetworkAccess::create(this))
 {
     mRetry.setSingleShot(true);
     mRetry.setInterval(retryMs);

@@ -1,5 +1,6 @@
 #include "platform/map/TileLayer.h"
 
+#include "platform/device/NetworkAccess.h"
 #include "platform/device/SafeAddress.h"
 #include "platform/engine/PictureDecoder.h"
 #include "platform/map/WebMercator.h"
@@ -37,7 +38,7 @@ TileLayer::TileLayer(const QString& urlTemplate)
             qWarning("TileLayer: refused the tile address %s", qUtf8Printable(urlTemplate));
         return;
     }
-    mNetwork = new QNetworkAccessManager(this);
+    mNetwork = NetworkAccess::create(this);
     mNetwork->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 

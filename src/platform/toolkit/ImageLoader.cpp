@@ -1,5 +1,6 @@
 #include "platform/toolkit/ImageLoader.h"
 
+#include "platform/device/NetworkAccess.h"
 #include "platform/engine/DelayedCall.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/PictureDecoder.h"
@@ -24,7 +25,7 @@ QNetworkAccessManager* network()
 {
     auto& manager = networkSlot();
     if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = NetworkAccess::create();
     return manager;
 }
 } // namespace

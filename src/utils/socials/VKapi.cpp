@@ -1,6 +1,7 @@
 #include "utils/socials/VKapi.h"
 
 #include "common/utils/Loose.h"
+#include "platform/device/NetworkAccess.h"
 #include "values/Constants.h"
 
 #include <QJsonDocument>
@@ -11,7 +12,7 @@ namespace app {
 
 VKapi::VKapi(const QString& clientId, const QString& permissions, const QString& version, QObject* parent)
     : QObject(parent), mClientId(clientId), mScope(permissions), mVersion(version),
-      mNetwork(new QNetworkAccessManager(this))
+      mNetwork(platform::NetworkAccess::create(this))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/utils/LogRedaction.h"
 #include "common/utils/Loose.h"
+#include "platform/device/NetworkAccess.h"
 #include "platform/device/ReachabilityMonitor.h"
 #include "platform/device/SafeAddress.h"
 
@@ -124,7 +125,7 @@ void ApiManager::init(const QString& address, const QString& reachabilityAddress
     state.address = allowedOrEmpty(address);
     if (state.client)
         return;
-    state.client = new QNetworkAccessManager(QCoreApplication::instance());
+    state.client = platform::NetworkAccess::create();
     const QUrl probed = reachabilityAddress.isEmpty() ? QUrl(address) : QUrl(reachabilityAddress);
     state.monitor = new platform::ReachabilityMonitor(probed, platform::ReachabilityMonitor::DEFAULT_RETRY_MS,
                                                       QCoreApplication::instance());

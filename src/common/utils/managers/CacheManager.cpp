@@ -2,11 +2,11 @@
 
 #include "common/events/CustomEvent.h"
 #include "common/utils/managers/ApiManager.h"
+#include "platform/device/NetworkAccess.h"
 #include "platform/engine/DisplayObject.h"
 #include "platform/engine/PictureDecoder.h"
 #include "platform/toolkit/ImageLoader.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -47,7 +47,7 @@ QNetworkAccessManager* loader()
 {
     QPointer<QNetworkAccessManager>& loader = state().loader;
     if (!loader)
-        loader = new QNetworkAccessManager(QCoreApplication::instance());
+        loader = platform::NetworkAccess::create();
     return loader;
 }
 
