@@ -186,7 +186,8 @@ TEST_F(SessionAnswersTest, TheActiveScreenGetsTheAnswerAfterTheLoaderTheRecordAn
 
     ApiRequests::getProfile(true);
     ASSERT_TRUE(testkit::waitUntil([&] { return !screen->seen.isEmpty(); }, WAIT_MS));
-    ProbeScreen::Seen answer = screen->seen.takeLast();
+    // The first answer: the profile's own, which asks for more whose answers may follow at once.
+    const ProbeScreen::Seen answer = screen->seen.first();
     EXPECT_EQ(answer.event.resultCode, "prc200");
     EXPECT_FALSE(answer.onBusyLoader);
     EXPECT_FALSE(answer.registered);
