@@ -7,6 +7,7 @@
 #include "platform/toolkit/Check.h"
 #include "platform/toolkit/PopUpManager.h"
 #include "support/OffscreenStage.h"
+#include "support/Wait.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -24,7 +25,7 @@
 class ShellFixture : public ::testing::Test
 {
 protected:
-    static constexpr int WAIT_MS = 8000;
+    static constexpr int WAIT_MS = testkit::WAIT_LIMIT_MS;
 
     void SetUp() override;
     void TearDown() override;

@@ -65,9 +65,9 @@ TEST_F(StartupTest, StartsUnderTheSplashAndWritesASnapshotOfEachScreen)
     EXPECT_EQ(startup.main(), nullptr);
     EXPECT_EQ(startup.stage().size(), QSizeF(320, 480));
 
-    ASSERT_TRUE(testkit::waitUntil([&] { return startup.main() != nullptr; }, 2000));
+    ASSERT_TRUE(testkit::waitUntil([&] { return startup.main() != nullptr; }, WAIT_MS));
     EXPECT_TRUE(startup.isSplashShown());
-    ASSERT_TRUE(testkit::waitUntil([&] { return !startup.isSplashShown(); }, 2000));
+    ASSERT_TRUE(testkit::waitUntil([&] { return !startup.isSplashShown(); }, WAIT_MS));
     EXPECT_FALSE(startup.main()->activeScreenId().isEmpty());
 
     ASSERT_TRUE(testkit::waitUntil([&] { return snapshots().contains("03-mainScreen.png"); }, WAIT_MS));
@@ -127,7 +127,8 @@ TEST_F(StartupTest, TheSplashStaysWhileThePhoneStateQuestionIsOpen)
     testkit::HeldPermissionQuestion::install(platform::Permission::PhoneState);
     Startup startup(options({"--device", "android"}));
     ASSERT_TRUE(startup.start(nullptr));
-    ASSERT_TRUE(testkit::waitUntil([&] { return testkit::HeldPermissionQuestion::openCount() == 1; }, 2000));
+    ASSERT_TRUE(
+        testkit::waitUntil([&] { return testkit::HeldPermissionQuestion::openCount() == 1; }, WAIT_MS));
 
     QTest::qWait(3 * Startup::SPLASH_CHECK_MS);
     EXPECT_TRUE(startup.isSplashShown());
@@ -135,7 +136,7 @@ TEST_F(StartupTest, TheSplashStaysWhileThePhoneStateQuestionIsOpen)
 
     ASSERT_TRUE(testkit::HeldPermissionQuestion::answer(false));
     EXPECT_EQ(startup.main()->activeScreenId(), app::Screens::LOAD);
-    EXPECT_TRUE(testkit::waitUntil([&] { return !startup.isSplashShown(); }, 2000));
+    EXPECT_TRUE(testkit::waitUntil([&] { return !startup.isSplashShown(); }, WAIT_MS));
 }
 
 // Counts the frame clock's steps and keeps their lengths.
@@ -155,7 +156,7 @@ TEST_F(StartupTest, TheBackgroundSlowsTheFrameClockAndTheForegroundTestsAgainAnd
         SCOPED_TRACE(device.toStdString());
         Startup startup(options({"--device", device}));
         ASSERT_TRUE(startup.start(nullptr));
-        ASSERT_TRUE(testkit::waitUntil([&] { return startup.main() != nullptr; }, 2000));
+        ASSERT_TRUE(testkit::waitUntil([&] { return startup.main() != nullptr; }, WAIT_MS));
         ASSERT_TRUE(testkit::waitUntil([&] { return startup.main()->activeScreenId() == app::Screens::MAIN; },
                                        WAIT_MS));
         const bool phone = device == "android";
@@ -170,7 +171,7 @@ TEST_F(StartupTest, TheBackgroundSlowsTheFrameClockAndTheForegroundTestsAgainAnd
         QObject owner;
         auto recorder = std::make_shared<StepRecorder>(&owner);
         clock.add(recorder);
-        ASSERT_TRUE(testkit::waitUntil([&] { return recorder->steps.size() >= 2; }, 4000));
+        ASSERT_TRUE(testkit::waitUntil([&] { return recorder->steps.size() >= 2; }, WAIT_MS));
         for (double step : recorder->steps)
             EXPECT_GE(step, 0.2) << "a step of the slow clock";
 

@@ -6,6 +6,7 @@
 #include "platform/device/PictureFrameSource.h"
 #include "platform/device/SimulatedPermissionChecker.h"
 #include "support/QrPicture.h"
+#include "support/Wait.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,7 +51,7 @@ protected:
 
     bool waitForReports(qsizetype count)
     {
-        return QTest::qWaitFor([&] { return reports.size() >= count; }, 3000);
+        return QTest::qWaitFor([&] { return reports.size() >= count; }, testkit::WAIT_LIMIT_MS);
     }
 
     static QVariantMap state(const QString& value) { return {{"state", value}}; }

@@ -8,6 +8,7 @@
 #include "utils/FileManager.h"
 
 #include "common/events/DownloadEvent.h"
+#include "support/Wait.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -113,7 +114,7 @@ TEST_F(ArchiveDownloadsTest, AnArchiveAtARefusedAddressFailsLikeAFailedDownload)
     QStringList types;
     ArchiveDownloads downloads([&types](platform::Event& event) { types.append(event.type()); });
     ASSERT_TRUE(downloads.queue(QUrl::fromLocalFile(local).toString(), FileManager::ACCOUNT_DATA));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !types.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !types.isEmpty(); }, testkit::WAIT_LIMIT_MS));
     QTest::qWait(50);
     EXPECT_EQ(types, QStringList{common::DownloadEvent::ERROR});
 }

@@ -227,7 +227,7 @@ TEST_F(ProductTitleRendererTest, AFullPictureShowsAlsoServedWithoutASizeOrWithou
     for (const char* id : {"c109", "c108"}) {
         SCOPED_TRACE(id);
         ProductTitleRenderer* title = show(titleOf(id));
-        EXPECT_TRUE(testkit::waitUntil([title] { return showsFullPicture(title); }, 8000));
+        EXPECT_TRUE(testkit::waitUntil([title] { return showsFullPicture(title); }));
         title->removeFromParent(true);
     }
 }

@@ -114,7 +114,7 @@ TEST_F(PlacesScreenTest, ALoneCandidateIsChosenByItselfUnlessTheGuestIsQuicker)
 {
     show({owner("7")});
     EXPECT_TRUE(kit.events.isEmpty());
-    ASSERT_TRUE(testkit::waitUntil([this] { return !kit.events.isEmpty(); }, 2000));
+    ASSERT_TRUE(testkit::waitUntil([this] { return !kit.events.isEmpty(); }));
     EXPECT_EQ(sentOwner(), "7");
 
     kit.events.clear();

@@ -2,6 +2,7 @@
 
 #include "platform/device/PictureFrameSource.h"
 #include "support/QrPicture.h"
+#include "support/Wait.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -57,9 +58,9 @@ TEST_F(CodeScannerTest, ShowsFramesUntilACodeIsReadThenClosesByItself)
     EXPECT_EQ(scanner->view()->cancelButton()->text(), "ОТМЕНА");
     EXPECT_TRUE(scanner->view()->isVisible());
 
-    ASSERT_TRUE(scanned.wait(3000));
+    ASSERT_TRUE(scanned.wait(testkit::WAIT_LIMIT_MS));
     EXPECT_EQ(scanned.takeFirst().at(0).toString(), "T-15");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !scanner->isOpen(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scanner->isOpen(); }, testkit::WAIT_LIMIT_MS));
     // Closed: no further frames are read.
     QTest::qWait(100);
     EXPECT_EQ(scanned.size(), 0);

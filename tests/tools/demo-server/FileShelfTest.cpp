@@ -1,4 +1,5 @@
 #include "DemoServer.h"
+#include "support/Wait.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -53,7 +54,7 @@ protected:
                 received += socket.readAll();
                 return received.contains("\r\n");
             },
-            5000));
+            testkit::WAIT_LIMIT_MS));
         return received.left(received.indexOf("\r\n"));
     }
 

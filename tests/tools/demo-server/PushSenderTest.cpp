@@ -1,6 +1,7 @@
 #include "PushSender.h"
 
 #include "platform/device/LocalPushService.h"
+#include "support/Wait.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,7 +24,7 @@ TEST(PushSenderTest, WritesANotificationTheAppsSocketTakes)
     QSignalSpy received(&app, &platform::PushService::notificationReceived);
     for (const char* kind : {"order-status", "points"})
         ASSERT_TRUE(PushSender::send(path, PushSender::line(*PushSender::kindNamed(kind), "7001")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, testkit::WAIT_LIMIT_MS));
     EXPECT_EQ(received[0], QVariantList({R"({"documentType":256,"params":"7001"})", true}));
     EXPECT_EQ(received[1], QVariantList({R"({"documentType":1024,"params":"7001"})", true}));
     EXPECT_EQ(PushSender::kindNamed("review"), std::nullopt);

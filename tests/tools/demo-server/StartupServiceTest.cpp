@@ -1,6 +1,7 @@
 #include "support/DemoServerFixture.h"
 
 #include "common/utils/Device.h"
+#include "support/Wait.h"
 #include "utils/ApiRequests.h"
 #include "values/Deployment.h"
 
@@ -46,7 +47,7 @@ protected:
     QByteArray fetch(const QString& url)
     {
         QNetworkReply* reply = client.get(QNetworkRequest(QUrl(url)));
-        EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, testkit::WAIT_LIMIT_MS));
         reply->deleteLater();
         return reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
     }

@@ -4,6 +4,7 @@
 #include "common/utils/Device.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/LocalPushService.h"
+#include "support/Wait.h"
 #include "utils/MainDispatcher.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ protected:
 
     bool waitForSent(qsizetype count)
     {
-        return QTest::qWaitFor([&] { return sent.size() >= count; }, 2000);
+        return QTest::qWaitFor([&] { return sent.size() >= count; }, testkit::WAIT_LIMIT_MS);
     }
 
     // Lets an answer already on its way arrive.

@@ -4,6 +4,7 @@
 #include "platform/engine/DisplayObject.h"
 #include "platform/toolkit/ImageLoader.h"
 #include "support/DemoServerFixture.h"
+#include "support/Wait.h"
 
 #include <QTest>
 
@@ -59,7 +60,7 @@ protected:
                 return std::all_of(askers.begin(), askers.end(),
                                    [&](Asker* a) { return a->ends.size() >= count; });
             },
-            5000);
+            testkit::WAIT_LIMIT_MS);
     }
 };
 
