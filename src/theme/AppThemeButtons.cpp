@@ -292,6 +292,9 @@ void AppTheme::setButtonGroupAlertStyles(platform::ButtonGroup* group)
     group->setDistributeButtonSizes(false);
     group->setGap(0);
     group->setPaddings(QMarginsF(16, 8, 16, 8));
+    // Long labels (three buttons, or longer translations) would push the first ones out of
+    // the dialog.
+    group->setStacksWhenCrowded(true);
     group->setCustomButtonStyleName(STYLE_BUTTON_ALERT_GRAY);
     group->setCustomLastButtonStyleName(STYLE_BUTTON_ALERT_PRIMARY);
 }

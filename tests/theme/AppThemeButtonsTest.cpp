@@ -1,5 +1,6 @@
 #include "AppThemeStylesSupport.h"
 
+#include "common/controls/popups/AlertPopup.h"
 #include "controls/renderers/GrayQuietButtonRenderer.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/ButtonGroup.h"
@@ -161,6 +162,46 @@ TEST_F(AppThemeButtonsTest, DialogButtonGroupsEndWithThePrimaryButton)
             EXPECT_EQ(button->labelRenderer()->textFormat().color, last ? 0xbd2e21u : 0x8e8e93u);
         }
         group->removeFromParent(true);
+    }
+}
+
+TEST_F(AppThemeButtonsTest, AnAlertRowTooLongForTheDialogStandsAsAColumn)
+{
+    testkit::HandClock clock;
+    const struct
+    {
+        QStringList labels;
+        bool stacked;
+    } rows[] = {
+        {{"ОТМЕНА", "ПОВТОРИТЬ"}, false},
+        {{"ОТМЕНИТЬ ЗАКАЗ", "ПОПРОБОВАТЬ ЕЩЕ РАЗ", "ОПЛАТИТЬ НАЛИЧНЫМИ"}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.labels.join(", ").toStdString());
+        QList<common::AlertPopup::Button> buttons;
+        for (const QString& label : row.labels)
+            buttons.append({label, QStringLiteral("DESTROY")});
+        auto* alert = new common::AlertPopup(
+            app::Assets::getQuad(), QStringLiteral("Оплата"), {},
+            QStringLiteral("Повторите операцию или выберите другой тип оплаты"), buttons);
+        clock.advance(0.4);
+        const platform::ButtonGroup* group = nullptr;
+        for (platform::DisplayObject* child : alert->rawChildren())
+            group = group ? group : qobject_cast<platform::ButtonGroup*>(child);
+        ASSERT_NE(group, nullptr);
+        QSet<qreal> tops;
+        for (int i = 0; i < group->numButtons(); ++i) {
+            const QRectF button = group->buttonAt(i)->bounds();
+            EXPECT_GE(button.left(), 0) << "button " << i << " inside the dialog";
+            EXPECT_LE(button.right(), group->width() - 16) << "button " << i;
+            tops.insert(button.top());
+        }
+        EXPECT_EQ(tops.size() > 1, row.stacked);
+        EXPECT_EQ(alert->height(), group->y() + group->height()) << "the buttons end the alert";
+        if (row.stacked)
+            screen.savePng("alert-three-buttons");
+        alert->hide();
+        clock.advance(0.4);
     }
 }
 

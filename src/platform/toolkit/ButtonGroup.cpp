@@ -78,6 +78,12 @@ void ButtonGroup::setDistributeButtonSizes(bool distribute)
     invalidate(Invalidation::Layout);
 }
 
+void ButtonGroup::setStacksWhenCrowded(bool stacks)
+{
+    mStacksWhenCrowded = stacks;
+    invalidate(Invalidation::Layout);
+}
+
 Button* ButtonGroup::buttonAt(int index) const
 {
     return index >= 0 && index < mButtons.size() ? mButtons.at(index).data() : nullptr;
@@ -126,13 +132,30 @@ void ButtonGroup::buttonTriggered(Event& event)
         dispatchEventWith(Event::TRIGGERED, false, mEntries.at(index));
 }
 
+bool ButtonGroup::isRowCrowded() const
+{
+    const qreal limit = std::isnan(explicitWidth()) ? maxWidth() : explicitWidth();
+    if (!std::isfinite(limit) || mButtons.isEmpty())
+        return false;
+    qreal sum = 0, widest = 0;
+    for (const auto& button : std::as_const(mButtons)) {
+        sum += button->width();
+        widest = std::max(widest, button->width());
+    }
+    const qreal count = qreal(mButtons.size());
+    const qreal row =
+        (mDistribute ? widest * count : sum) + mGap * (count - 1) + paddings().left() + paddings().right();
+    return row > limit;
+}
+
 void ButtonGroup::layoutButtons()
 {
-    const bool across = mDirection == Qt::Horizontal;
+    for (const auto& button : std::as_const(mButtons))
+        button->validate();
+    const bool across = mDirection == Qt::Horizontal && !(mStacksWhenCrowded && isRowCrowded());
     const QMarginsF pads = paddings();
     qreal along = 0, thickest = 0, widest = 0;
     for (const auto& button : std::as_const(mButtons)) {
-        button->validate();
         const QSizeF size = button->size();
         along += across ? size.width() : size.height();
         thickest = std::max(thickest, across ? size.height() : size.width());

@@ -39,6 +39,10 @@ public:
     void setVerticalAlign(VerticalAlign align);
     // All buttons of one size, sharing the group's length.
     void setDistributeButtonSizes(bool distribute);
+    bool stacksWhenCrowded() const { return mStacksWhenCrowded; }
+    // A row wider than the group may be stands as a column instead, each button at its own
+    // size and aligned as in the row, so that no button leaves the group's box.
+    void setStacksWhenCrowded(bool stacks);
 
     int numButtons() const { return int(mButtons.size()); }
     Button* buttonAt(int index) const;
@@ -50,6 +54,8 @@ protected:
 private:
     void rebuild();
     void layoutButtons();
+    // The row of buttons, with gaps and paddings, is wider than the group may be.
+    bool isRowCrowded() const;
     void buttonTriggered(Event& event);
 
     QVariantList mEntries;
@@ -58,6 +64,7 @@ private:
     QString mLastButtonStyleName;
     QList<QPointer<Button>> mButtons;
     Qt::Orientation mDirection = Qt::Vertical;
+    bool mStacksWhenCrowded = false;
     qreal mGap = 0;
     HorizontalAlign mHorizontalAlign = HorizontalAlign::Justify;
     VerticalAlign mVerticalAlign = VerticalAlign::Justify;

@@ -71,3 +71,41 @@ TEST(ButtonGroup, ButtonsFollowTheEntriesAndReportTheTappedOne)
     EXPECT_EQ(group->numButtons(), 3);
     EXPECT_EQ(group->numRawChildren(), 3) << "the old buttons are gone";
 }
+
+TEST(ButtonGroup, ARowTooWideStandsAsAColumnWhenAsked)
+{
+    const struct
+    {
+        qreal width;
+        bool stacks;
+        bool column;
+    } cases[] = {
+        {600, true, false},  // the row fits
+        {200, true, true},   // each button on a line of its own, at the right
+        {200, false, false}, // a row still, past its box
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " stacks " << c.stacks);
+        testkit::OffscreenStage screen;
+        auto* group = screen.add(new ButtonGroup);
+        group->setDirection(Qt::Horizontal);
+        group->setHorizontalAlign(HorizontalAlign::Right);
+        group->setPaddings(QMarginsF(16, 8, 16, 8));
+        group->setStacksWhenCrowded(c.stacks);
+        group->setWidth(c.width);
+        QVariantList labels;
+        for (const char* label : {"Cancel the order", "Try once more", "Pay in cash"})
+            labels.append(QVariantMap{{"label", label}});
+        group->setDataProvider(labels);
+        screen.validate();
+        ASSERT_EQ(group->numButtons(), 3);
+        const QRectF first = group->buttonAt(0)->bounds(), last = group->buttonAt(2)->bounds();
+        EXPECT_EQ(first.top() < last.top(), c.column);
+        EXPECT_EQ(last.right(), c.width - 16) << "the last button at the right";
+        if (c.column) {
+            EXPECT_EQ(first.right(), c.width - 16);
+            EXPECT_EQ(group->buttonAt(1)->bounds().top(), first.bottom()) << "in order, no gap";
+            EXPECT_EQ(group->height(), last.bottom() + 8);
+        }
+    }
+}
