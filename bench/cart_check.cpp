@@ -2,13 +2,15 @@
 // - a stepper tap on a cart of 50 lines (the cart change, the row and screen refresh and the
 //   paint of the next frame) must take under 4 ms, a quarter of a 60 Hz frame;
 // - a check commit of 100 lines with five options each must fit in a frame (16.7 ms), and the
-//   commit of a check of 10 lines after it must take under 4 ms and make no receipt row.
+//   commit of a check of 10 lines after it must take under 4 ms and make no receipt row (rows
+//   get their content only near the view: "rows_filled" counts those that have it).
 #include "support/OffscreenBenchmarks.h"
 #include "support/PhoneStage.h"
 
 #include "common/controls/ClStepper.h"
 #include "controls/fragments/CheckItemsFragment.h"
 #include "controls/renderers/CartRenderer.h"
+#include "controls/renderers/CheckItemsRenderer.h"
 #include "controls/screens/CartScreen.h"
 #include "controls/screens/CheckScreen.h"
 #include "data/Cart.h"
@@ -19,6 +21,8 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +136,9 @@ void BM_CheckCommit(benchmark::State& state)
         stage.paint();
         state.PauseTiming();
         state.counters["rows_made"] = double(screen->receipt()->pool().size() - pool);
+        state.counters["rows_filled"] =
+            double(std::count_if(screen->receipt()->pool().cbegin(), screen->receipt()->pool().cend(),
+                                 [](const app::CheckItemsRenderer* row) { return row->hasContent(); }));
         screen->dispose();
         QCoreApplication::processEvents();
         state.ResumeTiming();

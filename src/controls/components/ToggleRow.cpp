@@ -12,6 +12,8 @@ ToggleRow::ToggleRow() : mGroup(new platform::ToggleGroup(this))
 {
     mGroup->addEventListener(platform::Event::CHANGE, this, [this](platform::Event&) {
         paintIcons();
+        // A chosen label may take another font, and so another width.
+        invalidate(Invalidation::Layout);
         if (!mQuiet)
             dispatchEventWith(platform::Event::CHANGE);
     });
@@ -70,9 +72,23 @@ void ToggleRow::paintIcons()
     }
 }
 
+void ToggleRow::childResized(platform::DisplayObject* child)
+{
+    // Measuring and sizing the buttons resizes them: that must not lay the row out again.
+    if (!mArranging)
+        LayoutGroup::childResized(child);
+}
+
 void ToggleRow::draw()
 {
+    mArranging = true;
     LayoutGroup::draw();
+    arrange();
+    mArranging = false;
+}
+
+void ToggleRow::arrange()
+{
     if (mButtons.isEmpty()) {
         setHeight(0);
         return;

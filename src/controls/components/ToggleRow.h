@@ -40,14 +40,17 @@ public:
 
 protected:
     void draw() override;
+    void childResized(platform::DisplayObject* child) override;
 
 private:
     void paintIcons();
+    void arrange();
 
     platform::ToggleGroup* mGroup;
     QList<platform::ToggleButton*> mButtons;
     QList<Entry> mEntries;
     bool mQuiet = false;
+    bool mArranging = false;
 };
 
 } // namespace app

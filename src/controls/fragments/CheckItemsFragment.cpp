@@ -3,11 +3,14 @@
 #include "common/utils/Loose.h"
 #include "common/utils/To.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/renderers/CheckItemsModifierRenderer.h"
 #include "controls/renderers/CheckItemsRenderer.h"
 #include "data/Place.h"
 #include "data/User.h"
 #include "models/MenuTileItem.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Stage.h"
+#include "platform/toolkit/Scroller.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
 #include "theme/ColorName.h"
@@ -135,6 +138,43 @@ QList<CheckItemsRenderer*> CheckItemsFragment::shownRows() const
     return shown;
 }
 
+void CheckItemsFragment::addedToStage()
+{
+    LayoutGroup::addedToStage();
+    if (mScroller)
+        return;
+    for (platform::DisplayObject* up = parentObject(); up && !mScroller; up = up->parentObject())
+        mScroller = qobject_cast<platform::Scroller*>(up);
+    if (!mScroller)
+        return;
+    for (const QString& type : {platform::Event::SCROLL, platform::Event::RESIZE})
+        mScroller->addEventListener(type, this, [this](platform::Event&) {
+            if (hasEmptyRowInView())
+                invalidate(Invalidation::Layout);
+        });
+}
+
+QRectF CheckItemsFragment::areaInView() const
+{
+    const platform::DisplayObject* frame = mScroller;
+    if (!frame)
+        frame = stage();
+    if (!frame)
+        return {};
+    const QRectF area = mapRectFromItem(frame, QRectF(QPointF(), frame->size()));
+    // Half a view ahead on either side, so that a glide finds its rows made.
+    return area.adjusted(0, -area.height() / 2, 0, area.height() / 2);
+}
+
+bool CheckItemsFragment::hasEmptyRowInView() const
+{
+    const QRectF area = areaInView();
+    for (const CheckItemsRenderer* row : mPool)
+        if (row->isVisible() && !row->hasContent() && row->bounds().intersects(area))
+            return true;
+    return false;
+}
+
 void CheckItemsFragment::draw()
 {
     LayoutGroup::draw();
@@ -143,10 +183,19 @@ void CheckItemsFragment::draw()
 
 void CheckItemsFragment::updateChildrenLayout()
 {
+    const QRectF area = areaInView();
     qreal y = MARGIN;
     for (CheckItemsRenderer* row : shownRows()) {
         row->setWidth(width());
-        row->validate();
+        if (!row->hasContent() && QRectF(0, y, width(), row->expectedHeight(mOptionHeight)).intersects(area))
+            row->makeContent();
+        if (row->hasContent()) {
+            row->validate();
+            if (!row->options().isEmpty())
+                mOptionHeight = row->options().constFirst()->height();
+        } else {
+            row->setHeight(row->expectedHeight(mOptionHeight));
+        }
         row->setPos(0, y);
         y += row->height();
     }

@@ -23,30 +23,37 @@ constexpr qreal OPTION_INDENT = 16;
 constexpr qreal BELOW = 8;
 } // namespace
 
-CheckItemsRenderer::CheckItemsRenderer()
-    : mTitle(new platform::Label), mPrice(new platform::Label), mComment(new platform::Label),
-      mPresentIcon(new platform::Image(Assets::checkPresentTexture)),
-      mPointsIcon(new platform::Image(Assets::loyaltyCurrencyTexture)),
-      mDots(new platform::Image(Assets::dottedLineTexture))
+CheckItemsRenderer::CheckItemsRenderer() = default;
+
+void CheckItemsRenderer::makeContent()
 {
+    if (hasContent())
+        return;
+    mTitle = new platform::Label;
     mTitle->setStyleName(AppTheme::STYLE_LABEL_REGULAR);
     mTitle->setWordWrap(true);
     addChild(mTitle);
+    mPrice = new platform::Label;
     addChild(mPrice);
+    mComment = new platform::Label;
     mComment->setStyleName(AppTheme::STYLE_LABEL_REGULAR_GRAY);
     addChild(mComment);
+    mPresentIcon = new platform::Image(Assets::checkPresentTexture);
     mPresentIcon->setSize(PRESENT_ICON, PRESENT_ICON);
     mPresentIcon->setColor(AppTheme::color(ColorName::primary));
     addChild(mPresentIcon);
+    mPointsIcon = new platform::Image(Assets::loyaltyCurrencyTexture);
     mPointsIcon->setSize(POINTS_ICON, POINTS_ICON);
     addChild(mPointsIcon);
+    mDots = new platform::Image(Assets::dottedLineTexture);
     mDots->setColor(AppTheme::color(ColorName::gray));
     addChild(mDots);
-    // As the empty record shows.
-    mComment->setVisible(false);
-    mPresentIcon->setVisible(false);
-    mPointsIcon->setVisible(false);
-    mDots->setVisible(false);
+    fill();
+}
+
+qreal CheckItemsRenderer::expectedHeight(qreal optionHeight) const
+{
+    return MIN_TITLE_HEIGHT + optionHeight * mRow.modifiers.size() + BELOW;
 }
 
 QString CheckItemsRenderer::priceStyle(bool isBold, bool isColored)
@@ -62,31 +69,39 @@ void CheckItemsRenderer::setData(const CheckRow& row)
     if (row == mRow)
         return;
     mRow = row;
-    mTitle->setText(row.title);
-    mPrice->setText(row.price);
+    if (hasContent())
+        fill();
+    invalidate(Invalidation::Layout);
+}
+
+void CheckItemsRenderer::fill()
+{
+    mTitle->setText(mRow.title);
+    mPrice->setText(mRow.price);
     // A pooled row may change its look after it was styled.
-    platform::restyle(mPrice, priceStyle(row.isBold, row.isColored));
-    mComment->setText(row.comment);
-    mComment->setVisible(!row.comment.isEmpty());
-    mPresentIcon->setVisible(row.isPresent);
-    mPointsIcon->setVisible(row.isPresent);
-    mDots->setVisible(row.isSeparated);
+    platform::restyle(mPrice, priceStyle(mRow.isBold, mRow.isColored));
+    mComment->setText(mRow.comment);
+    mComment->setVisible(!mRow.comment.isEmpty());
+    mPresentIcon->setVisible(mRow.isPresent);
+    mPointsIcon->setVisible(mRow.isPresent);
+    mDots->setVisible(mRow.isSeparated);
     // Option lines are made anew for every row they show.
     for (CheckItemsModifierRenderer* option : std::as_const(mOptions))
         removeChild(option, true);
     mOptions.clear();
-    for (const QJsonValue entry : row.modifiers) {
+    for (const QJsonValue entry : mRow.modifiers) {
         QJsonObject option = entry.toObject();
-        option.insert(QStringLiteral("productAmount"), row.amount);
+        option.insert(QStringLiteral("productAmount"), mRow.amount);
         auto* line = new CheckItemsModifierRenderer(option);
         addChild(line);
         mOptions.append(line);
     }
-    invalidate(Invalidation::Layout);
 }
 
 void CheckItemsRenderer::draw()
 {
+    if (!hasContent())
+        return;
     // Texts and option lines get their widths before the group validates them.
     const qreal left = SIDE + (mRow.isPresent ? PRESENT_INDENT_LEFT + GAP : 0);
     const qreal right = width() - SIDE;

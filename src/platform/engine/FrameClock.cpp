@@ -36,9 +36,14 @@ AnimationHandle FrameClock::add(std::shared_ptr<Animatable> animatable)
 
 void FrameClock::cancelOwnedBy(const QObject* owner)
 {
-    for (const auto& animatable : mAnimatables)
+    // Every disposed object asks, so what is done leaves now rather than at the next step: a
+    // clock that waits (driven by hand, or between ticks) keeps a short list.
+    std::erase_if(mAnimatables, [owner](const std::shared_ptr<Animatable>& animatable) {
         if (animatable->owner() == owner)
             animatable->cancel();
+        return !animatable->isActive();
+    });
+    updateTimer();
 }
 
 std::vector<std::shared_ptr<Animatable>> FrameClock::active() const

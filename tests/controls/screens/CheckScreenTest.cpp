@@ -19,6 +19,7 @@
 #include "controls/fragments/CheckWarningsFragment.h"
 #include "controls/popups/InfoPopup.h"
 #include "controls/renderers/CartRecommendedRenderer.h"
+#include "controls/renderers/CheckItemsModifierRenderer.h"
 #include "controls/renderers/CheckItemsRenderer.h"
 #include "controls/renderers/CheckWarningRenderer.h"
 #include "controls/screens/CartScreen.h"
@@ -255,6 +256,45 @@ TEST_F(CheckScreenTest, WarningsFollowEachCheckAndTheAgreementLinkAsksForThePoli
     ASSERT_EQ(kit.events.size(), 1);
     EXPECT_EQ(kit.events[0], (QVariantMap{{"screen", app::Screens::CHECK},
                                           {"operation", app::Operations::OPEN_CONFIDENCE_POLICY}}));
+}
+
+TEST_F(CheckScreenTest, ALongReceiptFillsItsRowsAsTheyComeIntoView)
+{
+    constexpr int LINES = 30;
+    QJsonArray products;
+    for (int line = 1; line <= LINES; ++line)
+        products.append(
+            QJsonObject{{"id", "101"},
+                        {"amount", line},
+                        {"price", 10},
+                        {"dPrice", 10},
+                        {"modifiers", QJsonArray{QJsonObject{{"id", "3"}, {"amount", 1}, {"price", 2}},
+                                                 QJsonObject{{"id", "3"}, {"amount", 2}, {"price", 2}}}}});
+    CheckScreen* screen = show({{"products", products}, {"prices", QJsonObject{{"basket", 1234}}}});
+    kit.stage.validate();
+    const QList<app::CheckItemsRenderer*> rows = screen->receipt()->shownRows();
+    ASSERT_GT(rows.size(), LINES);
+    EXPECT_TRUE(rows.first()->hasContent());
+    EXPECT_FALSE(rows[LINES - 1]->hasContent()) << "far below the view";
+
+    // Rows that get their content on the way down keep the receipt closed up, and the end of
+    // the page is where the confirm button is.
+    for (int step = 0; step < 20 && !rows.last()->hasContent(); ++step) {
+        screen->page()->setVerticalScrollPosition(screen->page()->verticalScrollPosition() + 300);
+        kit.stage.validate();
+    }
+    screen->page()->setVerticalScrollPosition(screen->page()->maxVerticalScrollPosition());
+    kit.stage.validate();
+    ASSERT_TRUE(rows[LINES - 1]->hasContent());
+    EXPECT_EQ(rows[LINES - 1]->titleLabel()->text(), "30x Tomato soup");
+    ASSERT_EQ(rows[LINES - 1]->options().size(), 2);
+    EXPECT_EQ(rows[LINES - 1]->options()[1]->priceLabel()->text(), "120 rub") << "2 x 2 x 30";
+    EXPECT_EQ(rows.last()->priceLabel()->text(), "1234 rub");
+    for (qsizetype index = 1; index < rows.size(); ++index)
+        EXPECT_EQ(rows[index]->y(), rows[index - 1]->y() + rows[index - 1]->height()) << index;
+    kit.stage.savePng("check-long-receipt-end");
+    testkit::tap(screen->confirmButton());
+    EXPECT_EQ(kit.operations(), QStringList{app::Operations::APPLY});
 }
 
 // The cart and the check in the whole app against the demo server.
