@@ -49,6 +49,8 @@ bool hasStepPresent(int exceptStep = -1)
 constexpr double TWEEN_SECONDS = 0.3;
 constexpr qreal STRIP_GAP = 8;
 constexpr qreal SIDE = 16;
+// The list's top inset under the strip, and its negative when the strip is folded.
+constexpr qreal LIST_INSET = 8;
 
 QVariantMap groupOf(const QString& header, const QList<CartObject>& lines)
 {
@@ -130,6 +132,7 @@ void CartScreen::initialize()
     VerticalFold::fold(mStrip);
 
     mPage->addChild(mList);
+    mList->setPaddingTop(-LIST_INSET);
 
     mEmpty = new CartEmptyFragment;
     mEmpty->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).build());
@@ -342,6 +345,9 @@ void CartScreen::foldStrip(bool folded)
 {
     VerticalFold::apply(mStripTitle, folded, this);
     VerticalFold::apply(mStrip, folded, this);
+    const qreal inset = folded ? -LIST_INSET : LIST_INSET;
+    if (mList->paddingTop() != inset || platform::Tween::countRunning(mList, "paddingTop") > 0)
+        platform::Tween::to(mList, VerticalFold::SECONDS, {{"paddingTop", inset}}, {.owner = this});
 }
 
 void CartScreen::card_triggeredHandler(const ProductObject& product)

@@ -24,6 +24,7 @@ namespace platform {
 class Control : public DisplayObject
 {
     Q_OBJECT
+    Q_PROPERTY(qreal paddingTop READ paddingTop WRITE setPaddingTop)
 public:
     enum class Invalidation : unsigned
     {
@@ -66,6 +67,7 @@ public:
     void setMaxHeight(qreal height);
 
     const QMarginsF& paddings() const { return mPaddings; }
+    qreal paddingTop() const { return mPaddings.top(); }
     void setPaddings(const QMarginsF& paddings);
     void setPadding(qreal padding) { setPaddings(QMarginsF(padding, padding, padding, padding)); }
     void setPaddingTop(qreal padding);

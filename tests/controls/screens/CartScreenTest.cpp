@@ -320,6 +320,7 @@ TEST_F(CartStripTest, TheStripOffersEachRecommendedProductOnceAndNoneInTheCartOr
         EXPECT_EQ(cardIds(screen), cart.cards);
         EXPECT_EQ(screen->strip()->isVisible(), !cart.cards.isEmpty());
         EXPECT_EQ(screen->stripTitle()->isVisible(), !cart.cards.isEmpty());
+        EXPECT_EQ(screen->list()->paddingTop(), cart.cards.isEmpty() ? -8 : 8) << "the list's top inset";
         if (!cart.cards.isEmpty()) {
             EXPECT_EQ(screen->stripTitle()->text(), translated("screen_cart_recommended_title"));
         }
@@ -349,8 +350,14 @@ TEST_F(CartStripTest, APlainAddPutsTheLineFirstFadesItsCardAndFoldsTheStrip)
     EXPECT_EQ(Cart::recommendedList(), QJsonArray({QJsonObject{{"id", "109"}}}));
     EXPECT_EQ(total(screen), "399.50 rub");
     EXPECT_EQ(row(screen, 0, 0)->nameLabel()->text(), "Rye bread");
-    clock.advance(0.31);
+    clock.advance(0.15);
+    EXPECT_GT(screen->list()->paddingTop(), -8) << "the list moves up with the fold";
+    EXPECT_LT(screen->list()->paddingTop(), 8);
+    kit.stage.savePng("cart-strip-folding");
+    clock.advance(0.16);
     EXPECT_FALSE(screen->strip()->isVisible()) << "folded after the last card";
+    EXPECT_EQ(screen->list()->paddingTop(), -8);
+    kit.stage.savePng("cart-strip-folded");
 }
 
 TEST_F(CartStripTest, AProductWithOptionsAddedThroughThePopUpFadesAndIsMarked)
