@@ -97,7 +97,7 @@ private:
     Credentials mCredentials;
     AuthService mAuth{mCredentials};
     ProfileService mProfiles;
-    OrderService mOrders;
+    OrderService mOrders{[this] { return baseUrl(); }};
     StartupService mStartup{[this] { return baseUrl(); }};
     PaymentService mPayments{[this] { return baseUrl(); }};
     BankPages mBankPages{mPayments};

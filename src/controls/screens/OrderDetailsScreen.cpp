@@ -10,6 +10,7 @@
 #include "common/utils/To.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/CardSkin.h"
+#include "controls/components/OrderStatusLabel.h"
 #include "controls/popups/OrderReviewPopup.h"
 #include "controls/renderers/OrderDetailsProductRenderer.h"
 #include "data/Place.h"
@@ -104,9 +105,7 @@ void OrderDetailsScreen::initialize()
     mStatus = new platform::Label;
     mStatus->setStyleName(AppTheme::STYLE_LABEL_REGULAR);
     status->addChild(mStatus);
-    // Coloured by the status, so it takes no style of the theme.
-    mStatusName = new platform::Label;
-    mStatusName->setStyleProvider(nullptr);
+    mStatusName = new OrderStatusLabel;
     status->addChild(mStatusName);
     card->addChild(status);
     mSum = addLine(card, AppTheme::STYLE_LABEL_REGULAR);
@@ -196,15 +195,7 @@ void OrderDetailsScreen::commitData()
         translated("SCREEN_ORDER_DETAILS_ORDER_DATE"), Patterns::DATE,
         common::DateTime::getDateStringFromTimeStamp(Loose::textOrEmpty(shown.value("created")))));
     mStatus->setText(translated("SCREEN_ORDER_DETAILS_ORDER_STATUS"));
-    const double status = Loose::toReal(shown.value("status"));
-    const double delivery = Loose::toReal(details.value("deliveryId"));
-    mStatusName->setText(LocaleManager::getTranslate(Place::getOrderStatus2delivery(status, delivery)));
-    platform::TextFormat format;
-    format.family = AppTheme::fMain;
-    format.size = AppTheme::fsRegular;
-    format.bold = true;
-    format.color = Place::getOrderStatus2deliveryColor(status, delivery);
-    mStatusName->setTextFormat(format);
+    mStatusName->setStatus(Loose::toReal(shown.value("status")), Loose::toReal(details.value("deliveryId")));
     mSum->setText(Patterns::replaceFirst(
         Patterns::replaceFirst(translated("SCREEN_ORDER_DETAILS_ORDER_SUM"), Patterns::PRICE,
                                common::To::price(Loose::toReal(details.value("paySum")))),

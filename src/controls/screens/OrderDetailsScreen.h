@@ -14,6 +14,8 @@ class List;
 
 namespace app {
 
+class OrderStatusLabel;
+
 // One past order ("orderDetailsScreen"), opened by the shell with the record of the order
 // details answer as its data: number, date, coloured status, sum and receiving type on a card,
 // the ordered products, and at the bottom the delete and repeat buttons and the review
@@ -44,7 +46,7 @@ public:
     platform::Label* numberLabel() const { return mNumber; }
     platform::Label* dateLabel() const { return mDate; }
     platform::Label* statusLabel() const { return mStatus; }
-    platform::Label* statusNameLabel() const { return mStatusName; }
+    OrderStatusLabel* statusNameLabel() const { return mStatusName; }
     platform::Label* sumLabel() const { return mSum; }
     platform::Label* deliveryLabel() const { return mDelivery; }
     platform::List* list() const { return mList; }
@@ -64,7 +66,7 @@ private:
     platform::Label* mNumber = nullptr;
     platform::Label* mDate = nullptr;
     platform::Label* mStatus = nullptr;
-    platform::Label* mStatusName = nullptr;
+    OrderStatusLabel* mStatusName = nullptr;
     platform::Label* mSum = nullptr;
     platform::Label* mDelivery = nullptr;
     platform::List* mList = nullptr;

@@ -1,12 +1,13 @@
 #include "controls/screens/ProfileScreen.h"
 
 #include "common/utils/managers/LocaleManager.h"
-#include "controls/screens/MainTabStandIn.h"
 #include "controls/screens/ProfileAddressesScreen.h"
 #include "controls/screens/ProfileFavoritesScreen.h"
 #include "controls/screens/ProfileInfoScreen.h"
+#include "controls/screens/ProfileOrdersScreen.h"
 #include "controls/screens/ProfileTabPage.h"
 #include "data/Place.h"
+#include "data/User.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
 #include "values/Operations.h"
@@ -22,8 +23,7 @@ MainTabPage* pageOf(int index)
 {
     switch (index) {
     case ProfileScreen::ORDERS:
-        // The order history's place.
-        return new MainTabStandIn(Screens::PROFILE_ORDERS, ProfileScreen::titleKey(index));
+        return new ProfileOrdersScreen;
     case ProfileScreen::ADDRESSES:
         return new ProfileAddressesScreen;
     case ProfileScreen::FAVORITES:
@@ -137,9 +137,12 @@ void ProfileScreen::api_eventHandler(const common::ApiEvent& event)
         commitTab(index);
     if (index == INFO && isOneOf(code, {"prc200", "prc300"}))
         commitTab(index);
-    else if (index == ORDERS && isOneOf(code, {"clc_200", "clc_201"}))
+    else if (index == ORDERS && isOneOf(code, {"clc_200", "clc_201"})) {
+        // Without any order known there is nothing to page on from.
+        if (auto* orders = qobject_cast<ProfileOrdersScreen*>(activePage()))
+            orders->setDisableRequests(User::ordersHistory().isEmpty());
         commitTab(index);
-    else
+    } else
         checkLoadingStatus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "../ShellScreenKit.h"
 #include "common/utils/managers/RequestManager.h"
+#include "controls/components/OrderStatusLabel.h"
 #include "controls/popups/OrderReviewPopup.h"
 #include "controls/renderers/OrderDetailsProductRenderer.h"
 #include "data/Place.h"
