@@ -1,19 +1,23 @@
 #include "controls/screens/ProfileOrdersScreen.h"
 
 #include "app/DispatchFixture.h"
+#include "common/controls/Area.h"
 #include "common/controls/ClBusyLoader.h"
 #include "common/controls/ClIndicator.h"
+#include "common/controls/popups/AlertPopup.h"
 #include "common/controls/popups/Toast.h"
 #include "common/utils/DateTime.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/OrderStatusLabel.h"
 #include "controls/fragments/MenuScreenEmptyFragment.h"
+#include "controls/popups/OrderReviewPopup.h"
 #include "controls/renderers/ProfileOrderRenderer.h"
 #include "controls/screens/OrderDetailsScreen.h"
 #include "controls/screens/ProfileScreen.h"
 #include "data/User.h"
 #include "models/OrderModel.h"
 #include "platform/toolkit/Button.h"
+#include "platform/toolkit/ButtonGroup.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
@@ -276,6 +280,51 @@ TEST_F(ProfileOrdersScreenTest, DeletingAnOrderTakesItsRowAwayOnlyWhenTheServerH
         stage.validate();
         EXPECT_EQ(rowIds(tab).contains(c.id), !c.hidden);
     }
+}
+
+// Reviewing from the details: the server refuses the reviews of one order and counts the others.
+TEST_F(ProfileOrdersScreenTest, AReviewTheServerRefusesStaysOpenAndAnAcceptedOneIsKeptWithTheOrder)
+{
+    signIn(WITH_ORDERS);
+    auto* tab = openHistory();
+    ASSERT_TRUE(waitForCall(GET_ORDERS));
+    ASSERT_TRUE(settle());
+    const struct
+    {
+        QString id;
+        bool accepted;
+    } cases[] = {{"270113", false}, {"270112", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        tapWhenClear(rowOf(tab, c.id));
+        ASSERT_TRUE(waitForScreen(Screens::ORDER_DETAILS));
+        auto* details = activeScreen<app::OrderDetailsScreen>();
+        tapWhenClear(details->reviewButton());
+        advance(0.4);
+        ASSERT_EQ(popUps<app::OrderReviewPopup>().size(), 1);
+        QPointer<app::OrderReviewPopup> review = popUps<app::OrderReviewPopup>().first();
+        review->comment()->setText("Warm and quick");
+        stage.validate();
+        tapWhenClear(review->buttons()->buttonAt(1));
+        ASSERT_TRUE(settle());
+        advance(0.4);
+        EXPECT_EQ(server.log().last().resultCode, c.accepted ? "os900" : "os901");
+        EXPECT_EQ(review.isNull() || review->isClosing(), c.accepted);
+        EXPECT_EQ(details->reviewButton()->isVisible(), !c.accepted);
+        for (common::AlertPopup* alert : popUps<common::AlertPopup>())
+            alert->hide();
+        for (app::OrderReviewPopup* open : popUps<app::OrderReviewPopup>())
+            open->hide();
+        advance(0.4);
+        main->navigator()->popScreen();
+        ASSERT_TRUE(waitForScreen(Screens::PROFILE));
+        tab = qobject_cast<ProfileOrdersScreen*>(activeScreen<ProfileScreen>()->activePage());
+    }
+    // The server keeps the accepted review with the order.
+    tapWhenClear(rowOf(tab, "270112"));
+    ASSERT_TRUE(waitForScreen(Screens::ORDER_DETAILS));
+    EXPECT_EQ(activeScreen<app::OrderDetailsScreen>()->order().value("reviewsCount"), 1);
+    EXPECT_FALSE(activeScreen<app::OrderDetailsScreen>()->reviewButton()->isVisible());
 }
 
 } // namespace
