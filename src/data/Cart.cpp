@@ -102,6 +102,17 @@ void Cart::setPresent(const CartObject& line)
     notifyChange();
 }
 
+void Cart::stepPresent(const QString& id, double points, int step)
+{
+    CartObject line;
+    line.id = id;
+    line.price = points;
+    line.amount = presentAmountOf(id) + step;
+    line.isPresent = true;
+    line.type = CartObject::typeOf(true, QString());
+    setPresent(line);
+}
+
 void Cart::clear()
 {
     state().products = CartLines();
@@ -137,6 +148,12 @@ qint32 Cart::getAmountOf(const QString& id, const QString& modifiersId)
     if (const CartObject* line = state().presents.find(id + modifiersId))
         return line->amount;
     return 0;
+}
+
+qint32 Cart::presentAmountOf(const QString& id)
+{
+    const CartObject* line = state().presents.find(id);
+    return line ? line->amount : 0;
 }
 
 qint32 Cart::productAmountOf(const QString& id)

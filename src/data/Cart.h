@@ -28,6 +28,9 @@ public:
     static void setProduct(const CartObject& line, bool toTop = false);
     // Replaces the present line of the same id, or appends it; runs the change callback.
     static void setPresent(const CartObject& line);
+    // One unit more (or, for a negative step, less) of a present bought with points, on its own
+    // present line of that unit price.
+    static void stepPresent(const QString& id, double points, int step);
     // Empties the lines and the recommendation marks; runs the change callback.
     static void clear();
     // Drops the lines whose amount is 0 (kept until now so the guest can take them
@@ -40,6 +43,8 @@ public:
     static qint32 getAmountOf(const QString& id, const QString& modifiersId = QString());
     // Over every product line of the id, whatever its modifier set.
     static qint32 productAmountOf(const QString& id);
+    // The present line of the id alone, whatever product line shares the id; 0 when none.
+    static qint32 presentAmountOf(const QString& id);
     // The unit price with modifiers of the product line, else the present line's price.
     static double getPriceOf(const QString& id, const QString& modifiersId = QString());
 

@@ -36,6 +36,7 @@ public:
     inline static const QString GET_TRANSACTIONS = QStringLiteral("GET_TRANSACTIONS");
     inline static const QString GRANT = QStringLiteral("GRANT");
     inline static const QString HOME = QStringLiteral("HOME");
+    inline static const QString INVITE = QStringLiteral("INVITE");
     inline static const QString JOIN_GROUP = QStringLiteral("JOIN_GROUP");
     inline static const QString LOCALE = QStringLiteral("locale");
     inline static const QString LOGIN = QStringLiteral("LOGIN");

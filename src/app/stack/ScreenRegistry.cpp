@@ -30,6 +30,7 @@
 #include "controls/screens/OrderSelfScreen.h"
 #include "controls/screens/OrderSelfTimeScreen.h"
 #include "controls/screens/PlacesScreen.h"
+#include "controls/screens/PresentsScreen.h"
 #include "controls/screens/ProductScreen.h"
 #include "controls/screens/ProfileScreen.h"
 #include "controls/screens/ThemeScreen.h"
@@ -86,7 +87,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::ORDER_SELF_TIME, make<OrderSelfTimeScreen>()},
         {Screens::PLACES, make<PlacesScreen>()},
         {Screens::PRESENT, standIn(Screens::PRESENT)},
-        {Screens::PRESENTS, standIn(Screens::PRESENTS)},
+        {Screens::PRESENTS, make<PresentsScreen>()},
         {Screens::PRODUCT, make<ProductScreen>()},
         {Screens::PROFILE, make<ProfileScreen>()},
         {Screens::THEME, make<ThemeScreen>()},

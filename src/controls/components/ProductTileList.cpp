@@ -8,14 +8,16 @@
 #include "controls/renderers/MenuProductRenderer2.h"
 #include "controls/renderers/MenuProductRenderer4.h"
 #include "data/Place.h"
-#include "values/Constants.h"
 #include "models/MenuTileItem.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/layouts/WaterfallLayout.h"
+#include "values/Constants.h"
 
 namespace app {
 
-platform::List* ProductTileList::create()
+namespace {
+
+platform::List* tileList()
 {
     auto* list = new platform::List;
     list->setHorizontalScrollPolicy(platform::ScrollPolicy::Off);
@@ -23,6 +25,21 @@ platform::List* ProductTileList::create()
     list->setClipContent(false);
     list->setSelectable(false);
     list->setDecelerationRate(Constants::SCROLL_DECELERATION_RATE);
+    return list;
+}
+
+} // namespace
+
+platform::List* ProductTileList::create(std::function<platform::DisplayObject*()> renderer)
+{
+    auto* list = tileList();
+    list->setItemRendererFactory(std::move(renderer));
+    return list;
+}
+
+platform::List* ProductTileList::create()
+{
+    auto* list = tileList();
     list->setFactoryIDFunction([](const QVariant& item, int) { return item.value<MenuTileItem>().type; });
     list->setItemRendererFactory("renderer1", [] { return new MenuProductRenderer1; });
     list->setItemRendererFactory("renderer2", [] { return new MenuProductRenderer2; });

@@ -4,7 +4,7 @@
 
 namespace app {
 
-// A section of the home page's column, as wide as the home page makes it. It builds its
+// A section of a main tab's column (home, loyalty), as wide as the tab makes it. It builds its
 // children once, when it first reaches the stage, and refreshes (commitData) at the end of that
 // build and whenever it is made visible again; a refresh before the build does nothing.
 class HomeSection : public platform::Control

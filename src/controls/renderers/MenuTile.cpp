@@ -41,9 +41,14 @@ void MenuTile::setOwner(platform::ListBase* owner)
     mPicture->followList(owner);
 }
 
+MenuTileItem MenuTile::readItem() const
+{
+    return data().value<MenuTileItem>();
+}
+
 void MenuTile::commitData()
 {
-    mItem = data().value<MenuTileItem>();
+    mItem = readItem();
     mName->setText(mItem.name);
     if (mDescription) {
         mDescription->setVisible(Place::isEnabledProductDescription());
@@ -58,9 +63,9 @@ void MenuTile::report(const QString& operation)
 {
     if (!owner())
         return;
-    owner()->dispatchEventWith(common::CustomEvent::EVENT, false,
-                               QVariantMap{{QStringLiteral("operation"), operation},
-                                           {QStringLiteral("item"), QVariant::fromValue(mItem)}});
+    owner()->dispatchEventWith(
+        common::CustomEvent::EVENT, false,
+        QVariantMap{{QStringLiteral("operation"), operation}, {QStringLiteral("item"), data()}});
 }
 
 void MenuTile::fitCard()

@@ -19,8 +19,8 @@ class MenuPicture;
 // What every tile of a menu level shares: a card with the common shadow, the picture, the
 // name and, where the layout has one, the description; the tap zone that the tile sets; and
 // the reports it sends on its list ({operation, item: its record}, not bubbling, no screen
-// id), only while it belongs to one. Subclasses lay the parts out in fillTile(), run at
-// every commit.
+// id), only while it belongs to one, with the record as the tile was given it. Subclasses lay the parts out
+// in fillTile(), run at every commit.
 class MenuTile : public platform::LayoutGroupListItemRenderer
 {
     Q_OBJECT
@@ -41,6 +41,8 @@ protected:
 
     // Lays the tile out for mItem; the tile's width is set, its height is the subclass's.
     virtual void fillTile() = 0;
+    // The tile's record as a menu tile's (a present's record carries more).
+    virtual MenuTileItem readItem() const;
     // Whether a touch at the point (the tile's own coordinates) opens the card.
     virtual bool opensAt(const QPointF& local) const = 0;
 

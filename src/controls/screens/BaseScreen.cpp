@@ -224,6 +224,11 @@ void BaseScreen::setPriceFromCart()
                        : QString());
 }
 
+platform::Label* BaseScreen::cartCounter() const
+{
+    return mCartCounter;
+}
+
 void BaseScreen::setAmount()
 {
     if (!isCartEnabled())

@@ -52,6 +52,8 @@ public:
     // The cart icon's animation, once; not during a screen transition.
     void animateCart();
     bool isCartEnabled() const;
+    // The app bar's count of units in the cart; null without a cart button.
+    platform::Label* cartCounter() const;
     // The content's height under the app bar.
     qreal HEIGHT() const;
 

@@ -3,9 +3,9 @@
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/screens/MainAboutScreen.h"
 #include "controls/screens/MainHomeScreen.h"
+#include "controls/screens/MainLoyaltyScreen.h"
 #include "controls/screens/MainNewsScreen.h"
 #include "controls/screens/MainTabPage.h"
-#include "controls/screens/MainTabStandIn.h"
 #include "data/Place.h"
 #include "theme/AppTheme.h"
 #include "values/Operations.h"
@@ -40,7 +40,7 @@ void MainScreen::initialize()
     QList<Tab> tabs{tab(mHome, TAB_HOME), tab(new MainAboutScreen, TAB_ABOUT),
                     tab(new MainNewsScreen, TAB_NEWS)};
     if (Place::isEnabledLoyalties() && Place::isEnabledAuth())
-        tabs.append(tab(new MainTabStandIn(Screens::MAIN_LOYALTY, TAB_LOYALTY), TAB_LOYALTY));
+        tabs.append(tab(new MainLoyaltyScreen, TAB_LOYALTY));
     buildTabs(tabs, {AppTheme::STYLE_TABBAR_TOP, false, MINIMUM_SWIPE_VELOCITY});
 
     _isBuilt = true;

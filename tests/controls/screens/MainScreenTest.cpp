@@ -28,6 +28,8 @@
 #include "values/ApiMethod.h"
 #include "values/Screens.h"
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -262,6 +264,8 @@ TEST_F(MainScreenTest, TheTabComesBackOnceAndLaterCommitsKeepTheGuestsTab)
 TEST_F(MainScreenTest, ShareAndBonusFromTheHomePageOpenTheLoyaltyTabOrStay)
 {
     signIn(500);
+    // A history is held, so the loyalty page that comes into view asks for none.
+    app::User::setLoyaltyHistory(QJsonArray{QJsonObject{{"id", 1}}});
     // The share banner, or the loyalty card's button.
     const std::function<platform::DisplayObject*(MainHomeScreen*)> senders[] = {
         [](MainHomeScreen* home) -> platform::DisplayObject* { return home->shareSection(); },
