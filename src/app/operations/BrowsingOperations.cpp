@@ -27,11 +27,11 @@ using common::Loose;
 
 namespace {
 
-// The date in the year, 1 March for a 29 February the year lacks.
+// The date in the year, 28 February for a 29 February the year lacks.
 QDate inYear(const QDate& date, int year)
 {
     const QDate moved(year, date.month(), date.day());
-    return moved.isValid() ? moved : QDate(year, 3, 1);
+    return moved.isValid() ? moved : QDate(year, 2, 28);
 }
 
 QString idOf(const QVariant& record)
@@ -140,8 +140,10 @@ void BrowsingOperations::main_birthdayHandler()
             mAlerts.listen(picker);
         return;
     }
-    const std::optional<qint64> ms =
-        msToBirthday(App::currentTime().toLocalTime(), common::DateTime::getDateFromUTCTimeStamp(birthday));
+    const QDate date = birthdayDate(birthday);
+    if (!date.isValid())
+        return;
+    const std::optional<qint64> ms = msToBirthday(App::currentTime().toLocalTime(), date);
     if (!ms) {
         mAlerts.openDismissable("ALERT_TITLE_TODAY_YOUR_BIRTHDAY", "ALERT_TEXT_TODAY_YOUR_BIRTHDAY");
         return;
@@ -155,14 +157,18 @@ void BrowsingOperations::main_birthdayHandler()
                       {{AnswerMessages::BUTTON_DESTROY, Operations::DESTROY}});
 }
 
-std::optional<qint64> BrowsingOperations::msToBirthday(const QDateTime& now, const QDateTime& birthday)
+QDate BrowsingOperations::birthdayDate(const QString& stored)
 {
-    const QDateTime local = birthday.toLocalTime();
-    QDateTime next(inYear(local.date(), now.date().year()), local.time());
-    if (next.date().month() == now.date().month() && next.date().day() == now.date().day())
+    return QDate::fromString(stored.left(10), Qt::ISODate);
+}
+
+std::optional<qint64> BrowsingOperations::msToBirthday(const QDateTime& now, const QDate& birthday)
+{
+    QDateTime next(inYear(birthday, now.date().year()), QTime(0, 0));
+    if (next.date() == now.date())
         return std::nullopt;
     if (next < now)
-        next = QDateTime(inYear(local.date(), now.date().year() + 1), local.time());
+        next = QDateTime(inYear(birthday, now.date().year() + 1), QTime(0, 0));
     return now.msecsTo(next);
 }
 

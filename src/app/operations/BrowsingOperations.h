@@ -25,9 +25,13 @@ public:
 
     void install(OperationRouter& router);
 
-    // How long until the next birthday, from now, in milliseconds; none when it is today (the
-    // local calendar day). A 29 February counts as 1 March in a year without that day.
-    static std::optional<qint64> msToBirthday(const QDateTime& now, const QDateTime& birthday);
+    // How long from now until the local midnight that begins the next birthday, in
+    // milliseconds; none when it is today (the local calendar day). A 29 February counts as
+    // 28 February in a year without that day.
+    static std::optional<qint64> msToBirthday(const QDateTime& now, const QDate& birthday);
+    // The stored birthday's calendar date: the date part of its text, read without a time zone
+    // (it was written as that day's "00:00:00"); invalid when unreadable.
+    static QDate birthdayDate(const QString& stored);
 
 private:
     void installMainScreen(OperationRouter& router);

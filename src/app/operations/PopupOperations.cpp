@@ -13,6 +13,7 @@
 #include "controls/screens/PopupAwareScreen.h"
 #include "data/Cart.h"
 #include "data/User.h"
+#include "models/ClientModel.h"
 #include "platform/engine/DisplayObject.h"
 #include "utils/ApiRequests.h"
 #include "utils/ExternalLinks.h"
@@ -25,6 +26,16 @@
 #include <QUrlQuery>
 
 namespace app {
+
+namespace {
+
+// A birthday is a calendar date: stored as that day's midnight, whatever the time zone.
+QString birthdayStamp(const QDate& day)
+{
+    return day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
+}
+
+} // namespace
 
 PopupOperations::PopupOperations(ScreenStack& screens, ShellAlerts& alerts, NotificationQueue& notifications,
                                  OperationRouter& router, OrderRoad& road)
@@ -74,9 +85,12 @@ void PopupOperations::installOthers(OperationRouter& router)
 {
     router.addRows(Screens::POPUP_BIRTHDAY, {{Operations::APPLY, false,
                                               [](const QVariantMap& data) {
-                                                  User::client().birthday = common::DateTime::getTimestamp(
-                                                      data.value("day").toDateTime());
-                                                  ApiRequests::saveProfile(User::client());
+                                                  // The held profile takes the birthday from the
+                                                  // server's answer only.
+                                                  ClientModel sent = User::client();
+                                                  sent.birthday =
+                                                      birthdayStamp(data.value("day").toDateTime().date());
+                                                  ApiRequests::saveProfile(sent);
                                               }},
                                              {Operations::DESTROY, false, [this](const QVariantMap&) {
                                                   if (mScreens.activeScreenId() == Screens::MAIN)

@@ -2,6 +2,8 @@
 
 #include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
+#include "controls/popups/BirthdayPopup.h"
+#include "controls/popups/BonusPopup.h"
 #include "controls/popups/ComplicatedProductPopup.h"
 #include "controls/popups/GalleryPopup.h"
 #include "controls/popups/GeocodeManyResultsPopup.h"
@@ -30,6 +32,7 @@
 #include "controls/screens/OrderSelfScreen.h"
 #include "controls/screens/OrderSelfTimeScreen.h"
 #include "controls/screens/PlacesScreen.h"
+#include "controls/screens/PresentScreen.h"
 #include "controls/screens/PresentsScreen.h"
 #include "controls/screens/ProductScreen.h"
 #include "controls/screens/ProfileScreen.h"
@@ -86,7 +89,7 @@ void ScreenRegistry::registerScreens(common::ClStackScreenNavigator& navigator)
         {Screens::ORDER_SELF, make<OrderSelfScreen>()},
         {Screens::ORDER_SELF_TIME, make<OrderSelfTimeScreen>()},
         {Screens::PLACES, make<PlacesScreen>()},
-        {Screens::PRESENT, standIn(Screens::PRESENT)},
+        {Screens::PRESENT, make<PresentScreen>()},
         {Screens::PRESENTS, make<PresentsScreen>()},
         {Screens::PRODUCT, make<ProductScreen>()},
         {Screens::PROFILE, make<ProfileScreen>()},
@@ -128,6 +131,12 @@ void ScreenRegistry::registerPopups()
          [](const QVariant& orderId) -> platform::DisplayObject* {
              return new OrderReviewPopup(orderId.toString());
          }},
+        {Screens::POPUP_BONUS,
+         [](const QVariant& notification) -> platform::DisplayObject* {
+             return new BonusPopup(notification.toJsonObject());
+         }},
+        {Screens::POPUP_BIRTHDAY,
+         [](const QVariant& argument) -> platform::DisplayObject* { return new BirthdayPopup(argument); }},
     };
     for (const auto& [id, maker] : popups)
         PopupFactories::add(id, maker);

@@ -94,8 +94,7 @@ void ProductPagerScreen::initialize()
     mPager->setSelectable(false);
     mPager->setFactoryIDFunction(
         [this](const QVariant& item, int) { return pageKind(item.value<ProductObject>()); });
-    mPager->setItemRendererFactory(PAGE, [] { return new ProductRenderer; });
-    mPager->setItemRendererFactory(CALL_BACK_PAGE, [] { return new ProductComplicatedRenderer; });
+    addPageFactories(mPager);
     mPager->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).build());
     mPager->addEventListener(common::CustomEvent::EVENT, this, &ProductPagerScreen::pager_eventHandler);
     addChild(mPager);
@@ -103,6 +102,17 @@ void ProductPagerScreen::initialize()
 
     _isBuilt = true;
     commitData();
+}
+
+void ProductPagerScreen::addPageFactories(platform::List* pager)
+{
+    pager->setItemRendererFactory(PAGE, [] { return new ProductRenderer; });
+    pager->setItemRendererFactory(CALL_BACK_PAGE, [] { return new ProductComplicatedRenderer; });
+}
+
+int ProductPagerScreen::pageInRange(int page) const
+{
+    return page >= 0 && page < mPages.size() ? page : 0;
 }
 
 QString ProductPagerScreen::pageKind(const ProductObject&) const
@@ -148,9 +158,8 @@ void ProductPagerScreen::showPages()
 
 int ProductPagerScreen::startPage() const
 {
-    const auto inPages = [this](int page) { return page >= 0 && page < mPages.size() ? page : 0; };
     if (const std::optional<int> index = indexOf(_data))
-        return inPages(*index);
+        return pageInRange(*index);
     const QString id = idOf(_data);
     const auto found = std::find_if(mPages.cbegin(), mPages.cend(),
                                     [&id](const ProductObject& product) { return product.id == id; });
@@ -182,7 +191,11 @@ void ProductPagerScreen::pager_eventHandler(platform::Event& event)
 {
     const QVariantMap data = event.data().toMap();
     const QString operation = data.value(QStringLiteral("operation")).toString();
-    const QVariant item = data.value(QStringLiteral("item"));
+    pageOperation(operation, data.value(QStringLiteral("item")));
+}
+
+void ProductPagerScreen::pageOperation(const QString& operation, const QVariant& item)
+{
     if (operation == Operations::FAVORITES) {
         const QString id = item.value<ProductCardSection>().id;
         ApiRequests::updateFavoriteItem(id, !User::isFavorite(id));

@@ -49,6 +49,13 @@ protected:
     virtual QString pageKind(const ProductObject& product) const;
     // The product an "add" or "REMOVE" of a page is about: the page at the item's index.
     virtual std::optional<ProductObject> productOf(const QVariant& item) const;
+    // Registers the pages' renderers for pageKind; run once, before the first commit.
+    virtual void addPageFactories(platform::List* pager);
+    // An operation a page sent about the item: "add" and "REMOVE" through the add-to-cart
+    // decision, "FAVORITES" to the server.
+    virtual void pageOperation(const QString& operation, const QVariant& item);
+    // The page to open for a kept or given index: the first page when the list lacks it.
+    virtual int pageInRange(int page) const;
 
     // The "id" and "index" of a record: a menu tile, a product, or a plain keyed record.
     static QString idOf(const QVariant& record);
