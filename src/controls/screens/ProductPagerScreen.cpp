@@ -9,6 +9,7 @@
 #include "controls/renderers/ProductRenderer.h"
 #include "data/User.h"
 #include "models/MenuTileItem.h"
+#include "models/PresentTileItem.h"
 #include "models/ProductAddBarItem.h"
 #include "models/ProductCardSection.h"
 #include "platform/toolkit/List.h"
@@ -61,6 +62,8 @@ ProductPagerScreen::ProductPagerScreen(bool offersCallBack)
 
 QString ProductPagerScreen::idOf(const QVariant& record)
 {
+    if (record.canConvert<PresentTileItem>())
+        return record.value<PresentTileItem>().id;
     if (record.canConvert<MenuTileItem>())
         return record.value<MenuTileItem>().id;
     if (record.canConvert<ProductObject>())
@@ -70,6 +73,8 @@ QString ProductPagerScreen::idOf(const QVariant& record)
 
 std::optional<int> ProductPagerScreen::indexOf(const QVariant& record)
 {
+    if (record.canConvert<PresentTileItem>())
+        return record.value<PresentTileItem>().index;
     if (record.canConvert<MenuTileItem>())
         return record.value<MenuTileItem>().index;
     const QJsonValue index = objectOf(record).value(INDEX);

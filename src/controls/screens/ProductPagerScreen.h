@@ -57,7 +57,7 @@ protected:
     // The page to open for a kept or given index: the first page when the list lacks it.
     virtual int pageInRange(int page) const;
 
-    // The "id" and "index" of a record: a menu tile, a product, or a plain keyed record.
+    // The "id" and "index" of a record: a present or menu tile, a product, or a plain keyed record.
     static QString idOf(const QVariant& record);
     static std::optional<int> indexOf(const QVariant& record);
 

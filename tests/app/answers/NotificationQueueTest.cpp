@@ -26,9 +26,11 @@ QJsonObject notice(const QJsonValue& kind, const QString& title, const QString& 
 class NotificationQueueTest : public DispatchFixture
 {
 protected:
-    void SetUp() override
+    // The app's start registers the real pop-up; the queue's tests look at what it was opened
+    // with.
+    void startAtMain()
     {
-        DispatchFixture::SetUp();
+        DispatchFixture::startAtMain();
         app::PopupFactories::add(Screens::POPUP_BONUS, [](const QVariant& notification) {
             return new StandInPopup(Screens::POPUP_BONUS, notification);
         });
