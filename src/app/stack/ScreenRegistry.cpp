@@ -12,7 +12,6 @@
 #include "controls/popups/MultiplePopup.h"
 #include "controls/popups/OrderReviewPopup.h"
 #include "controls/popups/RateAppPopup.h"
-#include "controls/screens/BaseScreen.h"
 #include "controls/screens/BrowserScreen.h"
 #include "controls/screens/CartScreen.h"
 #include "controls/screens/CheckScreen.h"
@@ -38,7 +37,6 @@
 #include "controls/screens/ProfileScreen.h"
 #include "controls/screens/ThemeScreen.h"
 #include "data/Place.h"
-#include "theme/AppTheme.h"
 #include "values/Screens.h"
 
 #include <functional>
@@ -52,17 +50,6 @@ using Factory = std::function<platform::DisplayObject*()>;
 template <class T> Factory make()
 {
     return [] { return new T; };
-}
-
-// A screen of a later subsystem: its title only.
-Factory standIn(const QString& id)
-{
-    return [id] {
-        auto* screen = new BaseScreen;
-        screen->setStyleName(AppTheme::STYLE_SCREEN);
-        screen->setTitle(id);
-        return screen;
-    };
 }
 
 } // namespace

@@ -12,9 +12,7 @@
 #include "controls/fragments/MainLoyaltyPresentsFragment.h"
 #include "data/Place.h"
 #include "data/User.h"
-#include "platform/engine/DelayedCall.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/Tween.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/LayoutGroup.h"
@@ -35,8 +33,6 @@ using platform::DisplayObject;
 using platform::Event;
 
 namespace {
-
-const QString SCROLL_POSITION = QStringLiteral("verticalScrollPosition");
 
 void setShown(DisplayObject* object, bool shown)
 {
@@ -111,12 +107,7 @@ void MainLoyaltyScreen::commitData()
     updateLoyaltiesCount();
     mInfo->setData(Place::loyaltyInfo());
     mPresents->setData(Place::loyaltyPresent());
-    if (hasEntry() && !mRestore.isActive()) {
-        mColumn->setAlpha(0);
-        mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [this] { restore(); });
-    } else {
-        mColumn->setAlpha(1);
-    }
+    restoreScrollOnce(mColumn, 0);
     mHistory->commitData();
     checkHistory();
 }
@@ -134,18 +125,6 @@ void MainLoyaltyScreen::checkHistory()
     if (!common::RequestManager::checkRequest(ApiController::LOYALTY, ApiMethod::GET_TRANSACTIONS).isEmpty())
         return;
     sendOperation({{QStringLiteral("operation"), Operations::GET_TRANSACTIONS}});
-}
-
-void MainLoyaltyScreen::restore()
-{
-    if (!hasEntry())
-        setEntry(QVariantMap());
-    const QVariantMap kept = entry();
-    platform::Tween::to(mColumn, 0, {{"alpha", 1}}, {.delay = SHOW_DELAY_SECONDS});
-    mColumn->validate();
-    if (kept.contains(SCROLL_POSITION))
-        mColumn->scrollToPosition(0, kept.value(SCROLL_POSITION).toDouble(), 0);
-    setEntry(QVariant());
 }
 
 void MainLoyaltyScreen::block_eventHandler(Event& event)
@@ -199,14 +178,8 @@ void MainLoyaltyScreen::draw()
 
 void MainLoyaltyScreen::dispose()
 {
-    mRestore.cancel();
-    if (!hasEntry())
-        setEntry(QVariantMap());
-    if (isBuilt()) {
-        QVariantMap kept = entry();
-        kept.insert(SCROLL_POSITION, mColumn->verticalScrollPosition());
-        setEntry(kept);
-    }
+    if (isBuilt())
+        keepScroll(mColumn);
     MainTabPage::dispose();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/screens/MainTabPage.h"
-#include "platform/engine/AnimationHandle.h"
 
 namespace platform {
 class Button;
@@ -25,15 +24,12 @@ class MainLoyaltyPresentsFragment;
 // points history; while the held history is empty and no GetTransactions is in flight it sends
 // {operation "GET_TRANSACTIONS"}. A promo code is the one thing it sends to the server itself;
 // every other event of its blocks goes on through the navigator. When the tab goes it keeps
-// its scroll position under its id in the tab state; the next commit that finds the entry hides
-// the column, scrolls back 0.1 s later, shows the column 0.1 s after that and drops the entry.
+// its scroll position under its id in the tab state, for the next commit to restore once.
 class MainLoyaltyScreen : public MainTabPage
 {
     Q_OBJECT
 public:
     static constexpr qreal GAP = 16;
-    static constexpr double RESTORE_SECONDS = 0.1;
-    static constexpr double SHOW_DELAY_SECONDS = 0.1;
 
     MainLoyaltyScreen();
 
@@ -51,7 +47,7 @@ public:
     MainLoyaltyPresentsFragment* presentsBlock() const { return mPresents; }
     MainLoyaltyInfoFragment* infoBlock() const { return mInfo; }
     MainLoyaltyHistoryFragment* historyBlock() const { return mHistory; }
-    bool isRestorePending() const { return mRestore.isActive(); }
+    bool isRestorePending() const { return isScrollRestorePending(); }
 
 protected:
     void initialize() override;
@@ -62,7 +58,6 @@ protected:
 
 private:
     void checkHistory();
-    void restore();
     void block_eventHandler(platform::Event& event);
 
     platform::LayoutGroup* mEmpty = nullptr;
@@ -74,7 +69,6 @@ private:
     MainLoyaltyPresentsFragment* mPresents = nullptr;
     MainLoyaltyInfoFragment* mInfo = nullptr;
     MainLoyaltyHistoryFragment* mHistory = nullptr;
-    platform::AnimationHandle mRestore;
 };
 
 } // namespace app

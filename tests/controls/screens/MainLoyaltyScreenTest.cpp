@@ -286,7 +286,8 @@ TEST_F(MainLoyaltyScreenTest, TheScrollPositionComesBackOnceAfterTheMainScreenWa
     EXPECT_EQ(page->column()->alpha(), 0);
     clock.advance(0.1);
     EXPECT_EQ(page->column()->alpha(), 1);
-    EXPECT_TRUE(kept->value(Screens::MAIN_LOYALTY).isNull()) << "restored once";
+    EXPECT_FALSE(kept->value(Screens::MAIN_LOYALTY).toMap().contains("verticalScrollPosition"))
+        << "restored once";
 
     page->column()->setVerticalScrollPosition(0);
     page->commitData();
