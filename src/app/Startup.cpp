@@ -24,6 +24,8 @@ Startup::Startup(const StartupOptions& options)
     : mOptions(options), mStage(QSizeF(options.size)), mView(&mStage)
 {
     mTimeoutId.setSingleShot(true);
+    // A coarse timer may fire 5% late.
+    mTimeoutId.setTimerType(Qt::PreciseTimer);
     mTimeoutId.setInterval(ENGINE_START_MS);
     connect(&mTimeoutId, &QTimer::timeout, this, &Startup::engineStart);
 }

@@ -1,5 +1,6 @@
 #include "utils/ArchiveUnpacker.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
+
+#include <functional>
 
 Q_LOGGING_CATEGORY(lcUnpack, "ovl.unpack", QtWarningMsg)
 
@@ -39,6 +42,30 @@ bool isPlainEntry(const QuaZipFileInfo64& info)
         return true;
     const quint32 type = (info.externalAttr >> 16) & 0170000;
     return type == 0 || type == 0100000 || type == 0040000;
+}
+
+// Inflates the zip's current entry a chunk at a time into the sink, within the budget of
+// unpacked bytes; false when the entry cannot be read, breaks the budget, fails its CRC or the
+// sink refuses a chunk.
+bool inflateCurrent(QuaZip& zip, qint64& budget, const std::function<bool(const char*, qint64)>& sink)
+{
+    QuaZipFile in(&zip);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray chunk(CHUNK_BYTES, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = in.read(chunk.data(), CHUNK_BYTES);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        budget -= read;
+        if (budget < 0 || !sink(chunk.constData(), read))
+            return false;
+    }
+    in.close();
+    // Closing checks the entry's CRC.
+    return in.getZipError() == UNZ_OK;
 }
 
 class Extraction
@@ -79,27 +106,14 @@ private:
         return QDir().mkpath(QFileInfo(path).path()) && write(path);
     }
 
-    // Inflates the current entry to the path a chunk at a time.
     bool write(const QString& path)
     {
         QFile out(path);
-        QuaZipFile in(&mZip);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || !in.open(QIODevice::ReadOnly))
-            return false;
-        QByteArray chunk(CHUNK_BYTES, Qt::Uninitialized);
-        for (;;) {
-            const qint64 read = in.read(chunk.data(), CHUNK_BYTES);
-            if (read < 0)
-                return false;
-            if (read == 0)
-                break;
-            mBudget -= read;
-            if (mBudget < 0 || out.write(chunk.constData(), read) != read)
-                return false;
-        }
-        in.close();
-        // Closing checks the entry's CRC.
-        return in.getZipError() == UNZ_OK && out.flush();
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               inflateCurrent(
+                   mZip, mBudget,
+                   [&out](const char* data, qint64 size) { return out.write(data, size) == size; }) &&
+               out.flush();
     }
 
     QuaZip& mZip;
@@ -159,6 +173,25 @@ bool ArchiveUnpacker::replaceFolder(const QString& archive, const QString& folde
         return false;
     staging.setAutoRemove(false);
     return true;
+}
+
+QByteArray ArchiveUnpacker::entry(const QByteArray& archive, const QString& name)
+{
+    QBuffer buffer;
+    buffer.setData(archive);
+    QuaZip zip(&buffer);
+    QuaZipFileInfo64 info;
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name) || !zip.getCurrentFileInfo(&info) ||
+        info.uncompressedSize > quint64(MAX_UNPACKED_BYTES))
+        return {};
+    QByteArray bytes;
+    qint64 budget = MAX_UNPACKED_BYTES;
+    const bool read = inflateCurrent(zip, budget, [&bytes](const char* data, qint64 size) {
+        bytes.append(data, size);
+        return true;
+    });
+    // An empty entry is still an entry.
+    return read ? (bytes.isNull() ? QByteArray("") : bytes) : QByteArray();
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace app {
@@ -22,6 +23,9 @@ public:
     // False when the archive cannot be read, is refused, or an entry cannot be written;
     // the folder is then untouched.
     static bool replaceFolder(const QString& archive, const QString& folder);
+    // The entry of that name in an archive held in memory, unpacked; null when the archive
+    // cannot be read, holds no such entry or the entry breaks the limit of unpacked bytes.
+    static QByteArray entry(const QByteArray& archive, const QString& name);
 };
 
 } // namespace app

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace app {
 
@@ -66,10 +65,13 @@ QString contentPath(const QString& kindName, const QString& id)
     return target.isNull() ? QString() : target + u'/' + kind(kindName)->content;
 }
 
+// Without a durable save's sync: the archive is only read back by the unpacking that follows,
+// which replaces the folder whole.
 bool write(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
 }
 
 } // namespace

@@ -120,8 +120,9 @@ std::optional<Files> filesOf(const QString& prefix, const QString& folderId, con
     if (!CacheDirectory::isSafeId(folderId))
         return std::nullopt;
     const QString folder = prefix + folderId + QStringLiteral("/theme/");
-    Files files{folder + "version.json", folder + "theme.json", folder + atlasName + ".png",
-                folder + atlasName + ".xml", folder + "background.jpg"};
+    const QStringList pictures = ThemeLoader::pictureFiles(atlasName);
+    Files files{folder + "version.json", folder + "theme.json", folder + pictures.first(),
+                folder + atlasName + ".xml", folder + pictures.last()};
     for (QString* path :
          {&files.version, &files.theme, &files.atlasPicture, &files.atlasDescription, &files.background}) {
         *path = CacheDirectory::path(*path);
@@ -149,6 +150,11 @@ void ThemeLoader::decodeEarly(const QString& prefix, const QString& folderId, co
     for (const QString& path : {files->atlasPicture, files->background})
         if (const std::optional<QByteArray> bytes = readAll(path))
             platform::PictureDecoder::decodeEarly(*bytes, platform::PictureDecoder::Form::ForPixmap);
+}
+
+QStringList ThemeLoader::pictureFiles(const QString& atlasName)
+{
+    return {atlasName + QStringLiteral(".png"), QStringLiteral("background.jpg")};
 }
 
 bool ThemeLoader::isExists()

@@ -3,6 +3,7 @@
 #include "common/theme/ThemeLoaderModel.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,6 +32,9 @@ public:
     // later (see platform::PictureDecoder::decodeEarly); pictures that change before then
     // are decoded anew.
     static void decodeEarly(const QString& prefix, const QString& folderId, const QString& atlasName);
+
+    // The names of the bundle's pictures in its folder: the atlas picture, then the background.
+    static QStringList pictureFiles(const QString& atlasName);
 
     // The bundle's version, read anew each time; 0 when it cannot be read.
     static qint32 version();

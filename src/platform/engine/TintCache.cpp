@@ -48,16 +48,25 @@ QPixmap tint(const QPixmap& source, const QRect& region, QRgb color)
     return QPixmap::fromImage(std::move(image));
 }
 
+// Read in place where the pixmap keeps one of the formats a pixmap takes: a copy of a
+// full-screen picture costs far more than the look, which mostly ends within a few pixels.
 std::optional<QRgb> findSolid(const QPixmap& source, const QRect& region)
 {
-    const QImage image = regionImage(source, region);
-    if (image.isNull())
+    const QImage shared = source.toImage();
+    const bool inPlace =
+        shared.rect().contains(region) &&
+        (shared.format() == QImage::Format_RGB32 || shared.format() == QImage::Format_ARGB32_Premultiplied);
+    const QImage image = inPlace ? shared : regionImage(source, region);
+    const QRect area = inPlace ? region : image.rect();
+    if (image.isNull() || area.isEmpty())
         return std::nullopt;
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y) {
+    // The alpha byte of an opaque format is not part of the pixel.
+    const QRgb opaque = image.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
+    const QRgb first = reinterpret_cast<const QRgb*>(image.constScanLine(area.top()))[area.left()] | opaque;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (line[x] != first)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((line[x] | opaque) != first)
                 return std::nullopt;
     }
     return qUnpremultiply(first);

@@ -126,16 +126,14 @@ void DownloadManager::finished()
     dropReply();
     const QVariantMap finishedItem = mStack.takeFirst();
     const int index = mTotal - int(mStack.size());
+    // The next transfer runs while the handler works on this one's bytes; its events come after.
+    mIsProcessing = false;
+    start();
     send(DownloadEvent::COMPLETE, {{"request", finishedItem},
                                    {"byteArray", body},
                                    {"total", mTotal},
                                    {"index", index},
                                    {"loaded", 100.0 * index / mTotal}});
-    // A handler that cleared the queue and loaded anew has started a transfer already.
-    if (mReply)
-        return;
-    mIsProcessing = false;
-    start();
 }
 
 void DownloadManager::fail(int id, const QString& text)

@@ -13,7 +13,8 @@ class QNetworkReply;
 
 namespace common {
 
-// A queue of downloads fetched one at a time, each a streamed GET of its item's "source".
+// A queue of downloads fetched one at a time, each a streamed GET of its item's "source"; the
+// next is asked for as one completes, while the handlers of that one's complete event run.
 // Every step is sent as a DownloadEvent; the other keys of an item ride along unchanged and
 // come back as the events' "request". A failed item (a transfer failure, or an HTTP status
 // of 400 or more) stays first and waits for the next load; nothing retries by itself. An

@@ -73,6 +73,11 @@ TEST(DownloadManagerItemTest, AddsTheTimeAsAQueryParameterAndKeepsTheKind)
 
 TEST_F(DownloadManagerTest, QueuedItemsCompleteInOrderWithTheirIndexes)
 {
+    QList<bool> nextInFlight;
+    onEvent = [&](const Seen& event) {
+        if (event.type == DownloadEvent::COMPLETE)
+            nextInFlight << downloads.isProcessing();
+    };
     downloads.load({item(MENU, "accountData")});
     EXPECT_EQ(downloads.total(), 1);
     downloads.load({item(THEME, "themeData")});
@@ -99,6 +104,8 @@ TEST_F(DownloadManagerTest, QueuedItemsCompleteInOrderWithTheirIndexes)
     EXPECT_EQ(order, (QStringList{"open", "status", "progress", "complete", "open", "status", "progress",
                                   "complete"}));
     EXPECT_EQ(ofType(DownloadEvent::STATUS).first().data.value("status").toInt(), 200);
+    // The theme is on its way while the menu's handler works on the menu.
+    EXPECT_EQ(nextInFlight, (QList<bool>{true, false}));
     EXPECT_FALSE(downloads.isProcessing());
     EXPECT_TRUE(downloads.stack().isEmpty());
 }
