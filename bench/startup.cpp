@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -48,6 +50,40 @@ double median(std::vector<double> values)
     const size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
+
+// The demo server on a thread of its own: it answers the app at once, as a server does, not
+// when the benchmark's thread next turns to it.
+class ServerThread
+{
+public:
+    ServerThread()
+    {
+        mThread.start();
+        mContext.moveToThread(&mThread);
+        QMetaObject::invokeMethod(
+            &mContext,
+            [this] {
+                mServer = std::make_unique<demo::DemoServer>();
+                mServer->listen(0);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+
+    ~ServerThread()
+    {
+        QMetaObject::invokeMethod(
+            &mContext, [this] { mServer.reset(); }, Qt::BlockingQueuedConnection);
+        mThread.quit();
+        mThread.wait();
+    }
+
+    QString apiUrl() const { return mServer->apiUrl(); }
+
+private:
+    QThread mThread;
+    QObject mContext;
+    std::unique_ptr<demo::DemoServer> mServer;
+};
 
 // One start: milliseconds from the process's spawn to its end, and to each step it traced.
 struct Start
@@ -96,11 +132,7 @@ public:
         process.start(program, arguments);
         if (!process.waitForStarted())
             qFatal("%s does not start", qPrintable(program));
-        // The demo server answers on this thread while the app waits for it.
-        while (process.state() != QProcess::NotRunning) {
-            process.waitForFinished(1);
-            QCoreApplication::processEvents();
-        }
+        process.waitForFinished(-1);
         Start start;
         start.total = (monotonicNanoseconds() - spawn) / 1e6;
         if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -153,7 +185,6 @@ public:
 private:
     Bench()
     {
-        mServer.listen(0);
         mSettings = mFolder.filePath("settings.json");
         QFile file(mSettings);
         file.open(QIODevice::WriteOnly);
@@ -211,7 +242,7 @@ private:
         return result;
     }
 
-    demo::DemoServer mServer;
+    ServerThread mServer;
     QTemporaryDir mFolder;
     QTemporaryDir mCached;
     QString mSettings;
