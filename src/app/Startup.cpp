@@ -7,10 +7,10 @@
 #include "app/unattended/ScreenSnapshots.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "common/utils/Device.h"
-#include "common/utils/ImageScaler.h"
 #include "platform/device/StatusBar.h"
 #include "platform/engine/FrameClock.h"
 #include "theme/Assets.h"
+#include "theme/BuiltInAssets.h"
 #include "values/Deployment.h"
 
 #include <QGuiApplication>
@@ -53,6 +53,8 @@ bool Startup::start(QString* problem)
     mView.resize(mOptions.size + QSize(0, above));
     mView.show();
     StartTrace::mark(QStringLiteral("window shown"));
+    // Shown, the stage has its scale.
+    BuiltInAssets::zoomSplashEarly(QSizeF(mStage.width(), mStage.height()), mStage.scaleFactor());
     connect(
         &mView, &platform::StageView::painted, this, [] { StartTrace::mark(QStringLiteral("first frame")); },
         Qt::SingleShotConnection);
@@ -91,9 +93,8 @@ void Startup::engineStart()
     Device::initStage(int(mStage.width()), int(mStage.height()));
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Startup::applicationStateChanged);
 
-    const QImage splash = common::ImageScaler::zoomBitmapData(Assets::loadBackgroundBitmap(), mStage.width(),
-                                                              mStage.height(), mStage.scaleFactor());
-    mSplash = new platform::SplashOverlay(&mView, splash);
+    mSplash = new platform::SplashOverlay(
+        &mView, BuiltInAssets::splashFilling(QSizeF(mStage.width(), mStage.height()), mStage.scaleFactor()));
 
     mMain = new Main(mOptions.serverAddresses());
     mStage.addChild(mMain);

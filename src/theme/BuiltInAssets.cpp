@@ -1,5 +1,6 @@
 #include "theme/BuiltInAssets.h"
 
+#include "common/utils/ImageScaler.h"
 #include "platform/engine/EarlyResult.h"
 #include "platform/engine/PictureDecoder.h"
 
@@ -37,6 +38,7 @@ QByteArray read(const char* path)
 const char* const ATLAS = ":/theme/assets/personal_atlas.png";
 const char* const BACKGROUND = ":/theme/assets/background.jpg";
 const char* const SPLASH = ":/theme/assets/splash.jpg";
+const char* const LOADER = ":/theme/assets/loader_atlas.png";
 
 QImage decode(const char* path)
 {
@@ -52,6 +54,12 @@ struct EarlyPictures
 {
     QHash<const char*, platform::EarlyResult<QImage>> decoding;
     QHash<const char*, QImage> held;
+    // The splash zoomed to fill the stage, held with the splash: the stage's size and scale it
+    // is made for, and the picture or its making.
+    QSizeF fillingStage;
+    qreal fillingScale = 0;
+    platform::EarlyResult<QImage> fillingEarly;
+    QImage filling;
 };
 
 EarlyPictures& early()
@@ -81,10 +89,39 @@ void BuiltInAssets::decodeEarly()
 {
     registerResources();
     EarlyPictures& pictures = early();
-    for (const char* path : {ATLAS, BACKGROUND, SPLASH})
+    for (const char* path : {ATLAS, BACKGROUND, SPLASH, LOADER})
         if (!pictures.decoding.contains(path) && !pictures.held.contains(path))
             pictures.decoding.insert(path,
                                      platform::EarlyResult<QImage>::start([path] { return decode(path); }));
+}
+
+void BuiltInAssets::zoomSplashEarly(const QSizeF& stage, qreal scale)
+{
+    EarlyPictures& pictures = early();
+    platform::EarlyResult<QImage> splash = pictures.decoding.value(SPLASH);
+    if (!splash.isStarted())
+        return;
+    pictures.fillingStage = stage;
+    pictures.fillingScale = scale;
+    // Waiting for the splash is safe: the pool runs in queue order, and its decode came first.
+    pictures.fillingEarly = platform::EarlyResult<QImage>::start([splash, stage, scale]() mutable {
+        return common::ImageScaler::zoomBitmapData(*splash.take(), stage.width(), stage.height(), scale);
+    });
+}
+
+QImage BuiltInAssets::splashFilling(const QSizeF& stage, qreal scale)
+{
+    EarlyPictures& pictures = early();
+    if (stage != pictures.fillingStage || scale != pictures.fillingScale) {
+        pictures.fillingEarly = {};
+        pictures.filling =
+            common::ImageScaler::zoomBitmapData(splash(), stage.width(), stage.height(), scale);
+        pictures.fillingStage = stage;
+        pictures.fillingScale = scale;
+    } else if (pictures.fillingEarly.isStarted()) {
+        pictures.filling = *pictures.fillingEarly.take();
+    }
+    return pictures.filling;
 }
 
 void BuiltInAssets::dropEarly()
@@ -109,7 +146,7 @@ QImage BuiltInAssets::background()
 
 QImage BuiltInAssets::loaderPicture()
 {
-    return picture(":/theme/assets/loader_atlas.png");
+    return picture(LOADER);
 }
 
 QByteArray BuiltInAssets::loaderDescription()

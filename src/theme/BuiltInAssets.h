@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 
 namespace app {
 
@@ -19,6 +20,9 @@ public:
     // for the atlas or the background takes its picture, and every call for the splash takes
     // that one until dropEarly.
     static void decodeEarly();
+    // Once the stage has its size (points) and scale: starts zooming the splash decoded early to
+    // fill it, for splashFilling.
+    static void zoomSplashEarly(const QSizeF& stage, qreal scale);
     static void dropEarly();
 
     static QImage atlasPicture();
@@ -28,6 +32,10 @@ public:
     static QImage loaderPicture();
     static QByteArray loaderDescription();
     static QImage splash();
+    // The splash zoomed to fill a stage of that size and scale, as the splash overlay and the
+    // splash screens show it (see common::ImageScaler::zoomBitmapData); made once for a stage
+    // and held with the splash.
+    static QImage splashFilling(const QSizeF& stage, qreal scale);
     static QImage mapAttribution();
 
     // Makes Roboto regular, bold and italic known to the font system, once; false when a

@@ -4,12 +4,12 @@
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
 #include "common/controls/layouts/VerticalLayoutBuilder.h"
 #include "common/utils/Device.h"
-#include "common/utils/ImageScaler.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
 #include "platform/toolkit/layouts/LinearLayoutData.h"
 #include "theme/Assets.h"
+#include "theme/BuiltInAssets.h"
 
 namespace app {
 
@@ -25,8 +25,8 @@ constexpr qreal MESSAGE_MIN_HEIGHT = 42;
 platform::Image* SplashScreen::splashPicture()
 {
     const qreal scale = Device::scaleFactor();
-    const QImage splash = common::ImageScaler::zoomBitmapData(
-        Assets::loadBackgroundBitmap(), Device::stageWidth(), Device::stageHeight(), scale);
+    const QImage splash =
+        BuiltInAssets::splashFilling(QSizeF(Device::stageWidth(), Device::stageHeight()), scale);
     return new platform::Image(platform::Texture::fromImage(splash, scale));
 }
 
