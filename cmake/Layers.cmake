@@ -52,6 +52,19 @@ function(ovl_add_layer target)
     ovl_warnings(${target})
 endfunction()
 
+# ovl_add_module(<target> DIR <dir> LIBS <lib>...): a module of every source below the folder,
+# which the app loads on first use (see platform::ModuleLoader) and which links only the libraries
+# named, none of our own layers.
+function(ovl_add_module target)
+    cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+    ovl_glob_sources(sources ${ARG_DIR})
+    add_library(${target} MODULE ${sources})
+    ovl_refresh_automoc(${target} "${sources}")
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    ovl_warnings(${target})
+endfunction()
+
 # ovl_add_test_suite(<target> DIRS <dir>... LIBS <lib>...): one GoogleTest program
 # over every test source below the folders, each test run as its own CTest case.
 function(ovl_add_test_suite target)

@@ -1,17 +1,19 @@
 #include "platform/device/CameraCapture.h"
 
 #include "platform/device/FileCameraCapture.h"
-#include "platform/device/MultimediaCameraCapture.h"
-
-#include <QMediaDevices>
+#include "platform/device/MediaModule.h"
+#include "platform/device/MediaModuleLoader.h"
+#include "platform/device/ModuleCameraCapture.h"
 
 namespace platform {
 
 std::unique_ptr<CameraCapture> CameraCapture::createDefault()
 {
-    if (QMediaDevices::videoInputs().isEmpty())
+    MediaModule* media = MediaModuleLoader::module();
+    std::unique_ptr<StillCamera> camera = media ? media->createStillCamera() : nullptr;
+    if (!camera)
         return std::make_unique<FileCameraCapture>();
-    return std::make_unique<MultimediaCameraCapture>(QMediaDevices::defaultVideoInput());
+    return std::make_unique<ModuleCameraCapture>(std::move(camera));
 }
 
 } // namespace platform

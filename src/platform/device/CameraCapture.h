@@ -17,7 +17,7 @@ class CameraCapture : public QObject
 public:
     using QObject::QObject;
 
-    // The device's camera when it has one (Qt Multimedia), else a file camera.
+    // The device's camera when it has one (through the media module), else a file camera.
     static std::unique_ptr<CameraCapture> createDefault();
 
     virtual bool isAvailable() const = 0;

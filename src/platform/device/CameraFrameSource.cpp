@@ -1,38 +1,33 @@
 #include "platform/device/CameraFrameSource.h"
 
-#include <QMediaDevices>
-#include <QVideoFrame>
+#include "platform/device/MediaModule.h"
+#include "platform/device/MediaModuleLoader.h"
 
 namespace platform {
 
 std::unique_ptr<CameraFrameSource> CameraFrameSource::createDefault()
 {
-    const QCameraDevice device = QMediaDevices::defaultVideoInput();
-    if (device.isNull())
+    MediaModule* scanner = MediaModuleLoader::module();
+    std::unique_ptr<Camera> camera = scanner ? scanner->createDefaultCamera() : nullptr;
+    if (!camera)
         return nullptr;
-    return std::make_unique<CameraFrameSource>(device);
+    return std::make_unique<CameraFrameSource>(std::move(camera));
 }
 
-CameraFrameSource::CameraFrameSource(const QCameraDevice& device, QObject* parent)
-    : FrameSource(parent), mCamera(device)
+CameraFrameSource::CameraFrameSource(std::unique_ptr<Camera> camera, QObject* parent)
+    : FrameSource(parent), mCamera(std::move(camera))
 {
-    mSession.setCamera(&mCamera);
-    mSession.setVideoSink(&mSink);
-    connect(&mSink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        const QImage image = frame.toImage();
-        if (!image.isNull())
-            emit frameReady(image);
-    });
+    mCamera->setFrameListener([this](const QImage& frame) { emit frameReady(frame); });
 }
 
 void CameraFrameSource::start()
 {
-    mCamera.start();
+    mCamera->start();
 }
 
 void CameraFrameSource::stop()
 {
-    mCamera.stop();
+    mCamera->stop();
 }
 
 } // namespace platform

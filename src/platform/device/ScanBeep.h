@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QBuffer>
+#include "platform/device/TonePlayer.h"
+
 #include <QObject>
 
 #include <memory>
 
-class QAudioSink;
-
 namespace platform {
 
-// The short tone of a successful read, made in memory so that no sound file ships with the
-// app. Silent where the device has no audio output.
+// The short tone of a successful read, through the media module, loaded with the first tone.
+// Silent where the device has no audio output.
 class ScanBeep : public QObject
 {
     Q_OBJECT
@@ -25,8 +24,7 @@ public:
     void play();
 
 private:
-    std::unique_ptr<QAudioSink> mSink;
-    QBuffer mTone;
+    std::unique_ptr<TonePlayer> mPlayer;
 };
 
 } // namespace platform
