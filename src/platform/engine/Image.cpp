@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -33,35 +34,37 @@ Spans spans(qreal targetLength, qreal textureLength, qreal gridStart, qreal grid
     return result;
 }
 
-// Paints the nine parts, or the eight round the centre for a hollow image, and gives the
-// centre's box.
-QRectF paintScale9(QPainter* painter, const QSizeF& box, const QPixmap& pixmap, const QRectF& source,
-                   const Texture& texture, const QRectF& grid, bool hollow)
+// The nine parts of a scale-9 image in its box: where each goes (points) and where it comes
+// from in the pixmap, row by row; the centre is CENTRE.
+constexpr int CENTRE = 4;
+struct Scale9Part
+{
+    QRectF target;
+    QRectF source;
+};
+
+std::array<Scale9Part, 9> scale9Parts(const QSizeF& box, const QRectF& source, const Texture& texture,
+                                      const QRectF& grid)
 {
     const qreal pixelsPerPoint = texture.scale();
     const Spans columns =
         spans(box.width(), source.width() / pixelsPerPoint, grid.x(), grid.width(), pixelsPerPoint);
     const Spans rows =
         spans(box.height(), source.height() / pixelsPerPoint, grid.y(), grid.height(), pixelsPerPoint);
-    QRectF centre;
+    std::array<Scale9Part, 9> parts;
     qreal targetY = 0, sourceY = source.y();
     for (int row = 0; row < 3; ++row) {
         qreal targetX = 0, sourceX = source.x();
         for (int column = 0; column < 3; ++column) {
-            const QRectF target(targetX, targetY, columns.target[column], rows.target[row]);
-            const QRectF part(sourceX, sourceY, columns.source[column], rows.source[row]);
-            const bool isCentre = row == 1 && column == 1;
-            if (isCentre)
-                centre = target;
-            if (!target.isEmpty() && !part.isEmpty() && !(isCentre && hollow))
-                painter->drawPixmap(target, pixmap, part);
+            parts[row * 3 + column] = {QRectF(targetX, targetY, columns.target[column], rows.target[row]),
+                                       QRectF(sourceX, sourceY, columns.source[column], rows.source[row])};
             targetX += columns.target[column];
             sourceX += columns.source[column];
         }
         targetY += rows.target[row];
         sourceY += rows.source[row];
     }
-    return centre;
+    return parts;
 }
 
 // The whole pixels of a picture at that scale inside the box (points).
@@ -200,17 +203,17 @@ void Image::drawScale9(QPainter* painter)
     const qreal scale = stageScaleFactor();
     if (!mPicture.isValidFor(scale)) {
         const auto [pixmap, source] = sourcePixels();
-        const QRectF area(QPointF(), size());
-        QImage canvas = PixelPicture::canvas(area, scale);
-        QPainter canvasPainter(&canvas);
-        canvasPainter.setRenderHint(QPainter::SmoothPixmapTransform);
-        canvasPainter.scale(scale, scale);
-        const QRectF centre =
-            paintScale9(&canvasPainter, size(), pixmap, source, mTexture, *mScale9Grid, mScale9Hollow);
-        canvasPainter.end();
-        mPicture = PixelPicture{QPixmap::fromImage(std::move(canvas)), area, scale};
-        if (mScale9Hollow)
-            mPicture.hole = innerPixels(centre, scale);
+        const auto parts = scale9Parts(size(), source, mTexture, *mScale9Grid);
+        const QRect hole = mScale9Hollow ? innerPixels(parts[CENTRE].target, scale) : QRect();
+        auto paintParts = [&](QPainter& canvas) {
+            canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+            for (int i = 0; i < int(parts.size()); ++i) {
+                const auto& [target, part] = parts[i];
+                if (!target.isEmpty() && !part.isEmpty() && !(i == CENTRE && mScale9Hollow))
+                    canvas.drawPixmap(target, pixmap, part);
+            }
+        };
+        mPicture = PixelPicture::paint(QRectF(QPointF(), size()), scale, paintParts, hole);
     }
     mPicture.draw(painter);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
+
+#include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -14,15 +18,26 @@ namespace platform {
 // crispest way; stretched into its spot otherwise.
 struct PixelPicture
 {
-    QPixmap pixmap;
+    // A part of the picture and where it lies, in the picture's pixels.
+    struct Piece
+    {
+        QPoint at;
+        QPixmap pixmap;
+    };
+
+    // Paints in points, from the area's corner.
+    using Painting = std::function<void(QPainter&)>;
+
+    // The area at the scale, painted whole, or with the pixels of the hole left out: only the
+    // bands round it get pixels of their own.
+    static PixelPicture paint(const QRectF& area, qreal scale, const Painting& painting,
+                              const QRect& hole = {});
+
+    std::vector<Piece> pieces;
     QRectF area;
     qreal scale = 0;
-    // Pixels of the picture left empty, which are not drawn.
-    QRect hole = {};
 
-    bool isValidFor(qreal stageScale) const { return scale == stageScale && !pixmap.isNull(); }
-    // An empty, transparent picture for the area at the scale, ready to be painted on.
-    static QImage canvas(const QRectF& area, qreal scale);
+    bool isValidFor(qreal stageScale) const { return scale > 0 && scale == stageScale; }
     void draw(QPainter* painter) const;
 };
 

@@ -123,15 +123,12 @@ void Label::scaleFactorChanged()
 void Label::renderPicture(qreal scale)
 {
     const QRectF area = mTextRect.adjusted(-OVERHANG, -OVERHANG, OVERHANG, OVERHANG);
-    QImage canvas = PixelPicture::canvas(area, scale);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(scale, scale);
-    painter.setFont(mFormat.font());
-    painter.setPen(QColor::fromRgb(mFormat.color));
-    painter.drawText(QRectF(QPointF(OVERHANG, OVERHANG), mTextSize), textFlags(), mShownText);
-    painter.end();
-    mPicture = PixelPicture{QPixmap::fromImage(std::move(canvas)), area, scale};
+    mPicture = PixelPicture::paint(area, scale, [this](QPainter& painter) {
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(mFormat.font());
+        painter.setPen(QColor::fromRgb(mFormat.color));
+        painter.drawText(QRectF(QPointF(OVERHANG, OVERHANG), mTextSize), textFlags(), mShownText);
+    });
 }
 
 void Label::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
