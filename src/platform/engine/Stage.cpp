@@ -1,6 +1,9 @@
 #include "platform/engine/Stage.h"
 
+#include "platform/engine/StageView.h"
+
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPointer>
 
@@ -59,6 +62,8 @@ QColor Stage::color() const
 void Stage::setColor(const QColor& color)
 {
     mScene->setBackgroundBrush(color);
+    for (QGraphicsView* view : mScene->views())
+        StageView::coverWithColor(view, color);
 }
 
 DisplayObject* Stage::hitTest(const QPointF& point)

@@ -20,8 +20,14 @@ StageView::StageView(Stage* stage, QWidget* parent)
     setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    coverWithColor(this, stage->color());
     resize(stage->size().toSize());
     connect(stage, &QObject::destroyed, this, [this] { mStage = nullptr; });
+}
+
+void StageView::coverWithColor(QGraphicsView* view, const QColor& color)
+{
+    view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent, color.alpha() == 255);
 }
 
 void StageView::setStageFollowsView(bool follow)

@@ -19,6 +19,10 @@ public:
 
     Stage* stage() const { return mStage; }
 
+    // A view of a scene whose colour is opaque needs no fill of its own before the scene's
+    // background covers it: a full frame of pixels saved at every paint.
+    static void coverWithColor(QGraphicsView* view, const QColor& color);
+
     // True: the stage takes the view's size in points (a phone's full screen) instead of
     // keeping its own size and being scaled to fit.
     void setStageFollowsView(bool follow);

@@ -39,3 +39,42 @@ TEST(StageView, KeysReachTheStage)
     }
     EXPECT_EQ(keys, (QList<int>{Qt::Key_Escape, Qt::Key_Back, Qt::Key_F10}));
 }
+
+TEST(StageView, WhatTheFrameHeldBeforeNeverShowsThroughTheStage)
+{
+    // An opaque stage colour is the frame's only fill; one that lets light through shows the
+    // view's own background under it, never the frame's old pixels.
+    for (const QColor colour : {QColor(Qt::blue), QColor(0, 0, 255, 128)}) {
+        for (const bool colourFirst : {true, false}) {
+            SCOPED_TRACE(colour.alpha());
+            SCOPED_TRACE(colourFirst ? "coloured before the view" : "coloured after the view");
+            Stage stage(QSizeF(40, 40));
+            if (colourFirst)
+                stage.setColor(colour);
+            StageView view(&stage);
+            view.resize(40, 40);
+            view.show();
+            QCoreApplication::processEvents();
+            if (!colourFirst)
+                stage.setColor(colour);
+            auto frameOver = [&view](const QColor& old) {
+                QImage frame(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+                frame.fill(old);
+                view.viewport()->render(&frame);
+                return frame;
+            };
+            const QImage overRed = frameOver(Qt::red);
+            const QImage overGreen = frameOver(Qt::green);
+            ASSERT_EQ(overRed.size(), QSize(40, 40));
+            int showing = 0;
+            for (int y = 0; y < overRed.height(); ++y) {
+                for (int x = 0; x < overRed.width(); ++x)
+                    showing += overRed.pixel(x, y) != overGreen.pixel(x, y);
+            }
+            EXPECT_EQ(showing, 0);
+            if (colour.alpha() == 255) {
+                EXPECT_EQ(overRed.pixelColor(20, 20), colour);
+            }
+        }
+    }
+}
