@@ -7,7 +7,8 @@
 //   of 20 products;
 // - a fast glide through the level while its pictures come from the demo server (one address
 //   per product) must keep every frame step (clock, network and decoding events, validations,
-//   paint) under 8 ms at the 99th percentile, and make no texture while the list moves.
+//   paint) under 8 ms at the 99th percentile, and make no texture while the list moves. The
+//   steps' CPU time beside it tells the frame's own work from waiting for a core.
 #include "support/OffscreenBenchmarks.h"
 #include "support/PhoneStage.h"
 
@@ -30,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -150,6 +152,14 @@ BENCHMARK(BM_PlusOnLevel)
     ->ArgsProduct({{1, 2, 4}, {SMALL, LARGE}})
     ->Unit(benchmark::kMillisecond);
 
+// The CPU time this thread has used: a step's own work, without the time it waited for a core.
+double threadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> values, double share)
 {
     if (values.empty())
@@ -166,7 +176,7 @@ void BM_GlideWithPictures(benchmark::State& state)
     platform::ImageLoader::textureCache().clear();
     app::MenuScreen* screen = phone.open(QStringLiteral("1"));
     platform::List* list = screen->list();
-    std::vector<double> steps;
+    std::vector<double> steps, stepsCpu;
     int texturesWhileMoving = 0;
     qreal from = 0;
     for (auto _ : state) {
@@ -179,8 +189,10 @@ void BM_GlideWithPictures(benchmark::State& state)
             const int textures = platform::ImageLoader::textureCache().size();
             QElapsedTimer step;
             step.start();
+            const double cpu = threadMilliseconds();
             phone.frame();
             steps.push_back(step.nsecsElapsed() / 1e6);
+            stepsCpu.push_back(threadMilliseconds() - cpu);
             if (list->isScrolling())
                 texturesWhileMoving += platform::ImageLoader::textureCache().size() - textures;
         }
@@ -193,6 +205,8 @@ void BM_GlideWithPictures(benchmark::State& state)
     state.counters["p50_ms"] = percentile(steps, 0.5);
     state.counters["p99_ms"] = percentile(steps, 0.99);
     state.counters["max_ms"] = percentile(steps, 1);
+    state.counters["cpu_p50_ms"] = percentile(stepsCpu, 0.5);
+    state.counters["cpu_p99_ms"] = percentile(stepsCpu, 0.99);
     state.counters["textures_while_moving"] = texturesWhileMoving;
     state.counters["textures_made"] = platform::ImageLoader::textureCache().size();
     screen->dispose();
