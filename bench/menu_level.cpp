@@ -113,6 +113,14 @@ private:
     demo::DemoServer mServer;
 };
 
+// Outside a running event loop only an explicit request deletes what was disposed; left
+// behind, the screens and their posted events would slow every later step.
+void close(app::MenuScreen* screen)
+{
+    screen->dispose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void BM_OpenLevel(benchmark::State& state)
 {
     Phone& phone = Phone::instance();
@@ -120,8 +128,7 @@ void BM_OpenLevel(benchmark::State& state)
     for (auto _ : state) {
         app::MenuScreen* screen = phone.open(QStringLiteral("1"));
         state.PauseTiming();
-        screen->dispose();
-        QCoreApplication::processEvents();
+        close(screen);
         state.ResumeTiming();
     }
     state.counters["products"] = LARGE;
@@ -145,7 +152,7 @@ void BM_PlusOnLevel(benchmark::State& state)
         platform::ValidationQueue::instance().validateAll();
     }
     app::Cart::setCartChangeCallback({});
-    screen->dispose();
+    close(screen);
 }
 BENCHMARK(BM_PlusOnLevel)
     ->ArgNames({"layout", "products"})
@@ -209,7 +216,7 @@ void BM_GlideWithPictures(benchmark::State& state)
     state.counters["cpu_p99_ms"] = percentile(stepsCpu, 0.99);
     state.counters["textures_while_moving"] = texturesWhileMoving;
     state.counters["textures_made"] = platform::ImageLoader::textureCache().size();
-    screen->dispose();
+    close(screen);
 }
 BENCHMARK(BM_GlideWithPictures)
     ->ArgName("layout")
