@@ -17,6 +17,7 @@
 #include "values/Screens.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 #include <ctime>
 
@@ -154,4 +155,50 @@ TEST_F(LoyaltyTest, TwoCreditedBonusesShowOneAfterTheOthersFade)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first()->titleLabel()->text(), "A present");
     EXPECT_EQ(shown.first()->valueLabel()->text(), "") << "no value: the icon alone";
+}
+
+TEST_F(LoyaltyTest, TheDemoLoyaltyEditionAnswersWithAHistoryPromoVerdictsAndTwoBonuses)
+{
+    startAtMain("test.loyalty");
+    signIn();
+    ASSERT_TRUE(waitForCall("LoyaltyController/GetTransactions"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(User::client().loyalties, 350);
+    const QJsonArray history = User::loyaltyHistory();
+    EXPECT_EQ(history.size(), 29) << "the first 30 of 40 kept, one id among them twice";
+    QSet<int> types, operations;
+    for (const QJsonValue item : history) {
+        types.insert(item["type"].toInt());
+        operations.insert(item.toObject().contains("operation") ? item["operation"].toInt() : -1);
+    }
+    EXPECT_EQ(types, (QSet<int>{1, 2, 4, 8, 16, 32, 64, 128, 256, 3}));
+    EXPECT_EQ(operations, (QSet<int>{0, 1, -1}));
+
+    const struct
+    {
+        const char* code;
+        const char* answer;
+    } codes[] = {{"OK", "loc_1000"}, {"E1", "loc_1001"}, {"E6", "loc_1006"}, {"ok", "loc_1001"}};
+    for (const auto& row : codes) {
+        SCOPED_TRACE(row.code);
+        app::ApiRequests::createTransactionForPromocode(row.code);
+        ASSERT_TRUE(settle());
+        advance(0.4);
+        EXPECT_EQ(alertTitles(),
+                  QStringList{text(QStringLiteral("ALERT_TITLE_%1").arg(row.answer).toUtf8())});
+        pressAlertButton(text("ALERT_BUTTON_OK"));
+        advance(0.4);
+    }
+
+    app::ApiRequests::getLoyaltyDetails("7");
+    ASSERT_TRUE(settle());
+    advance(0.4);
+    QList<app::BonusPopup*> shown = popUps<app::BonusPopup>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first()->titleLabel()->text(), "Points for your order");
+    testkit::tap(shown.first()->button());
+    advance(0.4);
+    shown = popUps<app::BonusPopup>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first()->titleLabel()->text(), "A present from us");
 }

@@ -11,11 +11,8 @@ const QString SERVICE = QStringLiteral("ClientUserService");
 QJsonArray& addressesOf(const ApiCall& call)
 {
     std::optional<QJsonArray>& addresses = call.guest->addresses;
-    if (!addresses) {
-        const std::optional<QJsonObject> holder =
-            holderFixture(call.data.value("holder").toObject().value("id"));
-        addresses = holder ? holder->value("addresses").toArray() : QJsonArray();
-    }
+    if (!addresses)
+        addresses = holderFixtureOf(call).value("addresses").toArray();
     return *addresses;
 }
 

@@ -60,6 +60,7 @@ DemoServer::DemoServer(QObject* parent) : QObject(parent)
     mStartup.install(mHandlers);
     mPayments.install(mHandlers);
     mNotificationDetails.install(mHandlers);
+    mLoyalty.install(mHandlers);
     mTimeGrid.install(mHandlers);
     mFavorites.install(mHandlers);
     mAddresses.install(mHandlers);

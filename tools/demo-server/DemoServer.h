@@ -9,6 +9,7 @@
 #include "FavoritesService.h"
 #include "FileShelf.h"
 #include "GeocodeAnswers.h"
+#include "LoyaltyService.h"
 #include "MapTiles.h"
 #include "NotificationDetails.h"
 #include "OrderService.h"
@@ -103,6 +104,7 @@ private:
     BankPages mBankPages{mPayments};
     SocialPages mSocialPages;
     NotificationDetails mNotificationDetails;
+    LoyaltyService mLoyalty;
     PickupTimeGrid mTimeGrid;
     FavoritesService mFavorites;
     AddressesService mAddresses;

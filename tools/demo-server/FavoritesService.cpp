@@ -12,8 +12,7 @@ const QString SERVICE = QStringLiteral("ClientUserService");
 
 QJsonObject favoritesOf(const ApiCall& call)
 {
-    const std::optional<QJsonObject> holder = holderFixture(call.data.value("holder").toObject().value("id"));
-    return holder ? holder->value("favorites").toObject() : QJsonObject();
+    return holderFixtureOf(call).value("favorites").toObject();
 }
 
 QStringList& listOf(const ApiCall& call)

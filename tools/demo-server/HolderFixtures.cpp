@@ -21,4 +21,9 @@ std::optional<QJsonObject> holderFixture(const QJsonValue& number, const QString
     return document.object();
 }
 
+QJsonObject holderFixtureOf(const ApiCall& call)
+{
+    return holderFixture(call.data.value("holder").toObject().value("id")).value_or(QJsonObject());
+}
+
 } // namespace demo

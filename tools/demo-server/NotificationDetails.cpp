@@ -1,5 +1,7 @@
 #include "NotificationDetails.h"
 
+#include "HolderFixtures.h"
+
 #include <QJsonArray>
 
 namespace demo {
@@ -27,13 +29,21 @@ Answer NotificationDetails::details(const ApiCall& call)
 
 Answer NotificationDetails::loyaltyDetails(const ApiCall& call)
 {
+    const QJsonArray bonuses = holderFixtureOf(call).value("loyalty").toObject().value("bonuses").toArray();
+    const QJsonArray standard{QJsonObject{
+        {"title", "Points added"}, {"text", "Thank you for your order"}, {"value", BONUS_POINTS}}};
     QJsonArray items;
     for (const QJsonValue asked : call.data.value("notifications").toArray()) {
-        items.append(QJsonObject{{"id", asked},
-                                 {"documentType", BONUS},
-                                 {"title", "Points added"},
-                                 {"text", "Thank you for your order"},
-                                 {"value", BONUS_POINTS}});
+        const QJsonArray given = bonuses.isEmpty() ? standard : bonuses;
+        for (qsizetype i = 0; i < given.size(); ++i) {
+            QJsonObject item = given[i].toObject();
+            // One asked message stands for all of them; each has an id of its own.
+            item.insert("id", given.size() == 1
+                                  ? asked
+                                  : QJsonValue(asked.toVariant().toString() + "-" + QString::number(i + 1)));
+            item.insert("documentType", BONUS);
+            items.append(item);
+        }
     }
     return Answer::reply("nfc_700", QJsonObject{{"items", items}});
 }

@@ -6,7 +6,8 @@ namespace demo {
 
 // The details of the push messages a guest received ("NotificationController"): a message
 // for each asked one, of the kind it was sent as (an order status tells that the order is on
-// its way), and points messages of 50 points.
+// its way), and points messages of 50 points; a holder whose "loyalty" lists "bonuses"
+// (fixtures/holders/<holder>.json) gets those for each asked points message instead.
 class NotificationDetails
 {
 public:

@@ -10,20 +10,6 @@ namespace {
 
 const QString CONTROLLER = QStringLiteral("ProfileController");
 
-QJsonObject& profileOf(const ApiCall& call)
-{
-    Guest& guest = *call.guest;
-    if (!guest.profile.isEmpty())
-        return guest.profile;
-    guest.profile = {{"id", "client-" + guest.phone.right(4)}, {"name", ""}, {"phone", guest.phone}};
-    const std::optional<QJsonObject> holder = holderFixture(call.data.value("holder").toObject().value("id"));
-    const QJsonObject given =
-        holder ? holder->value("profiles").toObject().value(guest.phone).toObject() : QJsonObject();
-    for (auto it = given.begin(); it != given.end(); ++it)
-        guest.profile.insert(it.key(), it.value());
-    return guest.profile;
-}
-
 // The profile as sent: a rank's end counted from now.
 QJsonObject answered(const QJsonObject& profile)
 {
@@ -38,6 +24,19 @@ QJsonObject answered(const QJsonObject& profile)
 }
 
 } // namespace
+
+QJsonObject& ProfileService::profileOf(const ApiCall& call)
+{
+    Guest& guest = *call.guest;
+    if (!guest.profile.isEmpty())
+        return guest.profile;
+    guest.profile = {{"id", "client-" + guest.phone.right(4)}, {"name", ""}, {"phone", guest.phone}};
+    const QJsonObject given =
+        holderFixtureOf(call).value("profiles").toObject().value(guest.phone).toObject();
+    for (auto it = given.begin(); it != given.end(); ++it)
+        guest.profile.insert(it.key(), it.value());
+    return guest.profile;
+}
 
 void ProfileService::install(HandlerBook& book)
 {

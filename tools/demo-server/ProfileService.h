@@ -14,6 +14,9 @@ class ProfileService
 public:
     void install(HandlerBook& book);
 
+    // The profile of a signed-in call's guest, made at its first use.
+    static QJsonObject& profileOf(const ApiCall& call);
+
     // Every save is refused ("prc301") while set.
     void setRefuseSaves(bool refuse) { mRefuseSaves = refuse; }
 

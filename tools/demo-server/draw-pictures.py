@@ -4,8 +4,9 @@ fixtures/files/pictures/.
 
 Run from tools/demo-server. Plain PNGs written with the standard library: a dish is a plate
 on a table with its toppings, an icon a coloured sign on a transparent ground, a banner a
-gradient with a gift or a target on its right. Files below unsized/ are served without a size
-announcement, those below slow/ slowly (FileShelf).
+gradient with a gift or a target on its right (in the middle of the loyalty tab's square
+tiles). Files below unsized/ are served without a size announcement, those below slow/ slowly
+(FileShelf).
 """
 import math
 import struct
@@ -69,8 +70,8 @@ def leaf(u, v):
     return (u + v) ** 2 / 1.4 + (u - v) ** 2 / 0.25 < 1
 
 
-def banner(width, height, top, bottom, emblem, accent, ribbon=(250, 220, 90)):
-    cx, cy = width * 0.72, height * 0.5
+def banner(width, height, top, bottom, emblem, accent, ribbon=(250, 220, 90), across=0.72):
+    cx, cy = width * across, height * 0.5
     radius = min(width, height) * 0.32
 
     def pixel(x, y):
@@ -119,6 +120,11 @@ def main():
     presents = [(200, 90, 90), (230, 190, 60), (120, 80, 60), (220, 110, 50), (90, 120, 200), (60, 160, 110)]
     for number, accent in enumerate(presents, start=1):
         write("home/present-%d.png" % number, banner(200, 200, (245, 245, 240), (220, 220, 215), "gift", accent))
+    # The loyalty tab's ways to earn: square tiles with the emblem in the middle.
+    write("home/way-invite.png", banner(300, 300, (110, 135, 240), (85, 90, 180), "target", (215, 150, 250), across=0.5))
+    write("home/way-first-buy.png", banner(300, 300, (240, 130, 110), (190, 100, 80), "gift", (70, 210, 190), across=0.5))
+    write("home/way-birthday.png", banner(300, 300, (250, 175, 200), (215, 110, 160), "gift", (255, 250, 245), across=0.5))
+    write("home/way-share.png", banner(300, 300, (120, 200, 160), (60, 140, 120), "target", (250, 240, 200), across=0.5))
 
 
 if __name__ == "__main__":

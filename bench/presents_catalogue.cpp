@@ -1,0 +1,163 @@
+// The catalogue of 500 presents for points in the waterfall of product layout 1 on a 360 x 640
+// point phone stage at two pixels per point, under the app's built-in theme:
+// - building the catalogue (the presents order, the tiles, their layout and the first frame)
+//   must take under 30 ms;
+// - a scroll step with its repaint while the pictures come from the demo server (one address
+//   per present: the step takes the replies and decodings that arrived) must take under 4 ms,
+//   median; the goals hold on one core (run the program under `taskset -c <core>`).
+#include "support/OffscreenBenchmarks.h"
+#include "support/PhoneStage.h"
+
+#include "DemoServer.h"
+#include "controls/screens/PresentsScreen.h"
+#include "data/Cart.h"
+#include "data/Place.h"
+#include "platform/engine/FrameClock.h"
+#include "platform/toolkit/ImageLoader.h"
+#include "platform/toolkit/List.h"
+#include "platform/toolkit/ListCollection.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int PRESENTS = 500;
+// A steady scroll of 1,440 points a second at 60 frames a second.
+constexpr qreal STEP = 24;
+
+// The menu data of an account with that many presents, every one with its own picture
+// address on the demo server and its own points price.
+QJsonObject menu(const QString& files)
+{
+    QJsonObject texts{{"cur_rub", "rub"}};
+    QJsonObject elements, images, sizes;
+    QJsonArray presents;
+    for (int i = 0; i < PRESENTS; ++i) {
+        const QString id = QString::number(5000 + i);
+        texts.insert("g_" + id, QStringLiteral("Present number %1").arg(i));
+        texts.insert("d_" + id, QStringLiteral("A slice of cheesecake with berries, for your points."));
+        elements.insert(id, QJsonObject{{"id", id},
+                                        {"name", "g_" + id},
+                                        {"description", "d_" + id},
+                                        {"price", 200 + i % 300},
+                                        {"lPrice", 50 + i * 37 % 900},
+                                        {"isPresent", 1},
+                                        {"preview", "i_" + id}});
+        images.insert("i_" + id, files + QStringLiteral("/pictures/cheesecake.jpg?n=%1").arg(i));
+        sizes.insert("i_" + id, QJsonObject{{"width", 400}, {"height", 300 + i % 3 * 100}});
+        presents.append(id);
+    }
+    return {{"translates", QJsonObject{{"en_US", texts}}},
+            {"settings", QJsonObject{{"MODE_PERSONAL_CONTENT_TYPE_MENU_PRODUCT", "1"},
+                                     {"MODE_PERSONAL_PRODUCT_DESCRIPTION_ENABLED", "Y"},
+                                     {"LOYALTY_SYSTEM_ENABLED", "Y"}}},
+            {"currency", QJsonArray{QJsonObject{{"code", "RUB"}, {"name", "cur_rub"}}}},
+            {"images", images},
+            {"imagesData", sizes},
+            {"menu", QJsonObject{{"root", QJsonObject{{"id", "root"}, {"sectionsAsArray", QJsonArray()}}},
+                                 {"elements", elements},
+                                 {"presents", QJsonObject{{"elementsAsArray", presents}}}}}};
+}
+
+// The phone with the demo server beside it.
+class Phone : public bench::PhoneStage
+{
+public:
+    static Phone& instance()
+    {
+        // Left to the process's end: the theme's pictures must not outlive the application.
+        static Phone* phone = new Phone;
+        return *phone;
+    }
+
+    app::PresentsScreen* open()
+    {
+        auto* screen = new app::PresentsScreen;
+        stage().addChild(screen);
+        screen->setSize(WIDTH, HEIGHT);
+        paint();
+        return screen;
+    }
+
+private:
+    Phone()
+    {
+        mServer.listen(0);
+        app::Cart::reset();
+        app::Place::setOwnerInfo(app::OwnerInfoModel(QJsonObject{{"id", "1"}}));
+        app::Place::setData(menu(mServer.baseUrl() + "/files"));
+    }
+
+    demo::DemoServer mServer;
+};
+
+void BM_BuildCatalogue(benchmark::State& state)
+{
+    Phone& phone = Phone::instance();
+    for (auto _ : state) {
+        app::PresentsScreen* screen = phone.open();
+        state.PauseTiming();
+        if (screen->list()->dataProvider()->length() != PRESENTS)
+            state.SkipWithError("not every present is listed");
+        screen->dispose();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["presents"] = PRESENTS;
+}
+BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMillisecond);
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+void BM_ScrollStepWhilePicturesArrive(benchmark::State& state)
+{
+    Phone& phone = Phone::instance();
+    // Every run fetches its pictures anew.
+    platform::ImageLoader::textureCache().clear();
+    app::PresentsScreen* screen = phone.open();
+    platform::List* list = screen->list();
+    std::vector<double> steps, events, paints;
+    for (auto _ : state) {
+        QElapsedTimer step;
+        step.start();
+        const qreal next = list->verticalScrollPosition() + STEP;
+        list->setVerticalScrollPosition(next > list->maxVerticalScrollPosition() ? 0 : next);
+        // One frame as PhoneStage::frame runs it, timed in its two parts.
+        platform::FrameClock::instance().advance(1.0 / platform::FrameClock::FRAME_RATE);
+        QCoreApplication::processEvents();
+        events.push_back(step.nsecsElapsed() / 1e6);
+        phone.paint();
+        steps.push_back(step.nsecsElapsed() / 1e6);
+        paints.push_back(steps.back() - events.back());
+        state.SetIterationTime(steps.back() / 1e3);
+    }
+    state.counters["p50_ms"] = percentile(steps, 0.5);
+    state.counters["p99_ms"] = percentile(steps, 0.99);
+    state.counters["max_ms"] = percentile(steps, 1);
+    // Where a step's time goes: scroll and network/decoding events, then validation and paint.
+    state.counters["events_p50_ms"] = percentile(events, 0.5);
+    state.counters["paint_p50_ms"] = percentile(paints, 0.5);
+    state.counters["textures_made"] = platform::ImageLoader::textureCache().size();
+    screen->dispose();
+}
+BENCHMARK(BM_ScrollStepWhilePicturesArrive)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runOffscreen(argc, argv);
+}
