@@ -10,6 +10,7 @@
 //   paint) under 8 ms at the 99th percentile, and make no texture while the list moves. The
 //   steps' CPU time beside it tells the frame's own work from waiting for a core.
 #include "support/OffscreenBenchmarks.h"
+#include "support/Percentile.h"
 #include "support/PhoneStage.h"
 
 #include "DemoServer.h"
@@ -167,14 +168,6 @@ double threadMilliseconds()
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
-}
-
 void BM_GlideWithPictures(benchmark::State& state)
 {
     Phone& phone = Phone::instance();
@@ -209,11 +202,11 @@ void BM_GlideWithPictures(benchmark::State& state)
         from = to >= list->maxVerticalScrollPosition() ? 0 : to;
     }
     state.counters["frames"] = double(steps.size());
-    state.counters["p50_ms"] = percentile(steps, 0.5);
-    state.counters["p99_ms"] = percentile(steps, 0.99);
-    state.counters["max_ms"] = percentile(steps, 1);
-    state.counters["cpu_p50_ms"] = percentile(stepsCpu, 0.5);
-    state.counters["cpu_p99_ms"] = percentile(stepsCpu, 0.99);
+    state.counters["p50_ms"] = bench::percentile(steps, 0.5);
+    state.counters["p99_ms"] = bench::percentile(steps, 0.99);
+    state.counters["max_ms"] = bench::percentile(steps, 1);
+    state.counters["cpu_p50_ms"] = bench::percentile(stepsCpu, 0.5);
+    state.counters["cpu_p99_ms"] = bench::percentile(stepsCpu, 0.99);
     state.counters["textures_while_moving"] = texturesWhileMoving;
     state.counters["textures_made"] = platform::ImageLoader::textureCache().size();
     close(screen);

@@ -6,6 +6,7 @@
 //   per present: the step takes the replies and decodings that arrived) must take under 4 ms,
 //   median; the goals hold on one core (run the program under `taskset -c <core>`).
 #include "support/OffscreenBenchmarks.h"
+#include "support/Percentile.h"
 #include "support/PhoneStage.h"
 
 #include "DemoServer.h"
@@ -23,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -114,14 +114,6 @@ void BM_BuildCatalogue(benchmark::State& state)
 }
 BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMillisecond);
 
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
-}
-
 void BM_ScrollStepWhilePicturesArrive(benchmark::State& state)
 {
     Phone& phone = Phone::instance();
@@ -144,12 +136,12 @@ void BM_ScrollStepWhilePicturesArrive(benchmark::State& state)
         paints.push_back(steps.back() - events.back());
         state.SetIterationTime(steps.back() / 1e3);
     }
-    state.counters["p50_ms"] = percentile(steps, 0.5);
-    state.counters["p99_ms"] = percentile(steps, 0.99);
-    state.counters["max_ms"] = percentile(steps, 1);
+    state.counters["p50_ms"] = bench::percentile(steps, 0.5);
+    state.counters["p99_ms"] = bench::percentile(steps, 0.99);
+    state.counters["max_ms"] = bench::percentile(steps, 1);
     // Where a step's time goes: scroll and network/decoding events, then validation and paint.
-    state.counters["events_p50_ms"] = percentile(events, 0.5);
-    state.counters["paint_p50_ms"] = percentile(paints, 0.5);
+    state.counters["events_p50_ms"] = bench::percentile(events, 0.5);
+    state.counters["paint_p50_ms"] = bench::percentile(paints, 0.5);
     state.counters["textures_made"] = platform::ImageLoader::textureCache().size();
     screen->dispose();
 }
