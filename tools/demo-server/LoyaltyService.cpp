@@ -10,19 +10,26 @@ namespace demo {
 namespace {
 
 const QString SERVICE = QStringLiteral("LoyaltyController");
+constexpr int POINTS_SPENT = 128;
 
 struct Kind
 {
     int type;
     const char* title;
+    const char* description; // "%1" stands for an order number; null for none
 };
 
 // The app's icon kinds, then one without an icon.
-const Kind KINDS[] = {{1, "Birthday points"},       {2, "Card changed"},
-                      {4, "First order"},           {8, "A friend joined"},
-                      {16, "Points for an order"},  {32, "Promo code"},
-                      {64, "Welcome points"},       {128, "Points spent"},
-                      {256, "Shared with friends"}, {LoyaltyService::UNKNOWN_TYPE, "Points corrected"}};
+const Kind KINDS[] = {{1, "Birthday points", "Happy birthday!"},
+                      {2, "Card changed", "Your new card is on"},
+                      {4, "First order", "Order no. %1"},
+                      {8, "A friend joined", "Your friend's first order"},
+                      {16, "Points for an order", "Order no. %1"},
+                      {32, "Promo code", "SPRING"},
+                      {64, "Welcome points", "Thank you for joining"},
+                      {POINTS_SPENT, "Points spent", "Order no. %1"},
+                      {256, "Shared with friends", "Thank you for sharing"},
+                      {LoyaltyService::UNKNOWN_TYPE, "Points corrected", nullptr}};
 
 } // namespace
 
@@ -48,14 +55,18 @@ QJsonArray LoyaltyService::history(int count)
                          {"created", now.addDays(-(i * 7 % count))
                                          .addSecs(-3600 * (i % 5))
                                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}};
-        if (i % 4 != 3)
-            item.insert("description", QStringLiteral("Order no. %1").arg(5000 + i));
+        if (kind.description) {
+            const QString description = QString::fromUtf8(kind.description);
+            item.insert("description", description.contains("%1") ? description.arg(5000 + i) : description);
+        }
         const int points = 10 + i * 37 % 190;
         // The value comes as a number or as a text.
         item.insert("value", i % 2 ? QJsonValue(QString::number(points)) : QJsonValue(points));
-        // Taken, added, or without an operation (added).
-        if (i % 3 != 2)
-            item.insert("operation", i % 3 == 0 ? 0 : 1);
+        // Spent points are taken; the others added, with or without an operation.
+        if (kind.type == POINTS_SPENT)
+            item.insert("operation", 0);
+        else if (i % 2)
+            item.insert("operation", 1);
         items.append(item);
     }
     return items;
