@@ -57,9 +57,8 @@ void ProfileFavoritesScreen::commitData()
     }
     if (!isBuilt())
         return;
-    const std::optional<double> kept = hasEntry() && entry().contains(SCROLL)
-                                           ? std::optional<double>(entry().value(SCROLL).toDouble())
-                                           : std::nullopt;
+    const bool restore = hasEntry() && entry().contains(SCROLL);
+    const double kept = restore ? entry().value(SCROLL).toDouble() : 0;
 
     _arr.clear();
     QVariantList tiles;
@@ -78,11 +77,11 @@ void ProfileFavoritesScreen::commitData()
     mList->setDataProvider(std::make_shared<platform::ListCollection>(tiles));
     mList->setVerticalScrollPosition(0);
     checkLoadingStatus();
-    if (kept) {
+    if (restore) {
         mRestore.cancel();
         // The list knows its height once laid out.
-        mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [this, position = *kept] {
-            mList->setVerticalScrollPosition(position);
+        mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [this, kept] {
+            mList->setVerticalScrollPosition(kept);
             setEntry(QVariantMap());
         });
     }
