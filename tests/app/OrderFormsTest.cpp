@@ -15,6 +15,7 @@
 #include "controls/screens/DeliveryScreen.h"
 #include "controls/screens/OrderCourierScreen.h"
 #include "controls/screens/OrderSelfScreen.h"
+#include "data/App.h"
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "data/User.h"
@@ -124,6 +125,10 @@ TEST_F(OrderFormsTest, ACourierOrderIsGeocodedAndCheckedAndBackShowsWhatWasEnter
 TEST_F(OrderFormsTest, ASelfPickupIsCheckedWithThePointAndAUtcTime)
 {
     startWithCart();
+    // The wheels offer the minute a minute from now, seconds dropped: late in a minute, a
+    // running clock passes it before the OK or the check. Here the clock stands still.
+    const QDateTime now = QDateTime::currentDateTime();
+    app::App::setClock([now] { return now; });
     User::setCity(*app::Place::getCityById("2"));
     User::setOrderPoint(app::Place::getPointById("b2"));
     User::orderPersonal().name = "Boris";
