@@ -2,6 +2,7 @@
 
 #include "DemoServer.h"
 #include "common/events/ApiEvent.h"
+#include "support/Wait.h"
 
 #include <QList>
 
@@ -18,7 +19,7 @@ protected:
     void TearDown() override;
 
     // Waits until that many outcomes of calls (connectivity reports aside) have come.
-    bool waitForOutcomes(qsizetype count, int timeoutMs = 15000);
+    bool waitForOutcomes(qsizetype count, int timeoutMs = testkit::WAIT_LIMIT_MS);
 
     demo::DemoServer server;
     QList<common::ApiEvent> outcomes;
