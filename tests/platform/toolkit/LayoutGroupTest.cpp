@@ -4,16 +4,39 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
 #include "platform/toolkit/layouts/AnchorLayoutData.h"
+#include "platform/toolkit/layouts/HorizontalLayout.h"
+#include "platform/toolkit/layouts/LinearLayoutData.h"
 #include "platform/toolkit/layouts/VerticalLayout.h"
 
 #include "support/HandClock.h"
 #include "support/OffscreenStage.h"
 #include "support/Pictures.h"
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
 using testkit::OffscreenStage;
+
+namespace {
+
+// A label that notes the width it was given each time it measured itself (NaN: none).
+class MeasuringLabel : public Label
+{
+public:
+    using Label::Label;
+    QList<qreal> widths;
+
+protected:
+    void draw() override
+    {
+        widths.append(explicitWidth());
+        Label::draw();
+    }
+};
+
+} // namespace
 
 TEST(LayoutGroup, TakesTheSizeOfItsContent)
 {
@@ -103,6 +126,35 @@ TEST(LayoutGroup, WrappedLabelInAJustifiedColumnGrowsTheColumn)
     screen.validate();
     EXPECT_EQ(group->height(), text->height()) << "the column follows its item's new size";
     EXPECT_LT(group->height(), 20);
+}
+
+TEST(LayoutGroup, RowOfAWrappedColumnMeasuresTheTextOnceAtItsWidthAndTakesItsHeight)
+{
+    // A list card: a justified column that takes what the price beside it leaves.
+    OffscreenStage screen;
+    auto* row = screen.add(new LayoutGroup);
+    auto across = std::make_shared<HorizontalLayout>();
+    across->setGap(8);
+    across->setVerticalAlign(VerticalAlign::Middle);
+    row->setLayout(across);
+    row->setWidth(200);
+    auto* column = new LayoutGroup;
+    auto down = std::make_shared<VerticalLayout>();
+    down->setHorizontalAlign(HorizontalAlign::Justify);
+    column->setLayout(down);
+    column->setLayoutData(std::make_shared<LinearLayoutData>(100));
+    auto* text = new MeasuringLabel("Courier to the back door of the house on the corner of Mill Lane");
+    text->setWordWrap(true);
+    column->addChild(text);
+    row->addChild(column);
+    auto* price = new Label("12.50");
+    row->addChild(price);
+    screen.validate();
+
+    const qreal line = std::ceil(QFontMetricsF(text->textFormat().font()).height());
+    EXPECT_EQ(text->widths, QList<qreal>{200 - 8 - price->width()}) << "shaping text is dear";
+    EXPECT_GT(text->height(), 2 * line);
+    EXPECT_EQ(row->height(), text->height()) << "the row is as tall as the wrapped text";
 }
 
 TEST(LayoutGroup, CardOfAnchoredLabelsMeasuresAroundItsWrappedText)

@@ -130,37 +130,44 @@ QSizeF LinearLayout::layout(const QList<DisplayObject*>& items, const LayoutBoun
     const Align crossAlign = axes.vertical ? along(horizontalAlign()) : along(verticalAlign());
     const int count = int(items.size());
 
-    for (auto* item : items)
-        item->validate();
-
-    qreal innerCross = explicitCross - crossPads;
-    if (std::isnan(explicitCross)) {
-        qreal widest = 0;
-        for (auto* item : items)
-            widest = std::max(widest, axes.cross(item));
-        innerCross = fit(widest + crossPads, axes.vertical ? bounds.minWidth : bounds.minHeight,
-                         axes.vertical ? bounds.maxWidth : bounds.maxHeight) -
-                     crossPads;
-    }
-    for (auto* item : items) {
-        const qreal percent = axes.percentCross(item);
-        if (crossAlign == Align::Justify)
-            axes.setCross(item, innerCross);
-        else if (!std::isnan(percent) && !std::isnan(explicitCross))
-            axes.setCross(item, innerCross * percent / 100);
-    }
-
     qreal gaps = 0;
     for (int i = 0; i + 1 < count; ++i)
         gaps += gapAfter(i, count);
-    if (!std::isnan(explicitMain)) {
+
+    // Across: the inner size is given or the widest item's; justified and percent items take it.
+    qreal innerCross = explicitCross - crossPads;
+    const auto sizeAcross = [&] {
+        if (std::isnan(explicitCross)) {
+            qreal widest = 0;
+            for (auto* item : items) {
+                item->validate();
+                widest = std::max(widest, axes.cross(item));
+            }
+            innerCross = fit(widest + crossPads, axes.vertical ? bounds.minWidth : bounds.minHeight,
+                             axes.vertical ? bounds.maxWidth : bounds.maxHeight) -
+                         crossPads;
+        }
+        for (auto* item : items) {
+            const qreal percent = axes.percentCross(item);
+            if (crossAlign == Align::Justify)
+                axes.setCross(item, innerCross);
+            else if (!std::isnan(percent) && !std::isnan(explicitCross))
+                axes.setCross(item, innerCross * percent / 100);
+        }
+    };
+    // Along: percent items share what the others leave of a given size.
+    const auto shareAlong = [&] {
+        if (std::isnan(explicitMain))
+            return;
         qreal fixed = mainPads + gaps, totalPercent = 0;
         for (auto* item : items) {
             const qreal percent = axes.percentMain(item);
-            if (std::isnan(percent))
+            if (std::isnan(percent)) {
+                item->validate();
                 fixed += axes.main(item);
-            else
+            } else {
                 totalPercent += percent;
+            }
         }
         if (totalPercent > 0) {
             const qreal share = std::max<qreal>(0, explicitMain - fixed) / std::max<qreal>(100, totalPercent);
@@ -168,7 +175,17 @@ QSizeF LinearLayout::layout(const QList<DisplayObject*>& items, const LayoutBoun
                 if (const qreal percent = axes.percentMain(item); !std::isnan(percent))
                     axes.setMain(item, share * percent);
         }
+    };
+    // Widths before heights (see the class).
+    if (axes.vertical) {
+        sizeAcross();
+        shareAlong();
+    } else {
+        shareAlong();
+        sizeAcross();
     }
+    for (auto* item : items)
+        item->validate();
 
     qreal used = mainPads + gaps;
     for (auto* item : items)

@@ -10,7 +10,9 @@ namespace platform {
 // neighbours, an optional gap after the first item and before the last one, the paddings
 // around them, and alignment along and across the direction. Justify across stretches every
 // item to the inner size; along the direction it aligns like the start. Percent sizes come
-// from LinearLayoutData. Without an explicit size the container measures its items.
+// from LinearLayoutData. Without an explicit size the container measures its items. Widths
+// are settled before heights, so that an item whose height follows from its width (wrapped
+// text) is measured once, at its final width.
 class LinearLayout : public PaddedLayout
 {
     Q_OBJECT
