@@ -15,6 +15,8 @@ struct OrderModel
     // Overwrites every field from a history item (a non-object is ignored).
     void setFrom(const QJsonValue& source);
 
+    bool operator==(const OrderModel&) const = default;
+
     qint32 accountId = 0;
     QString created;                // UTC timestamp text
     double createdNumber = qQNaN(); // milliseconds of created

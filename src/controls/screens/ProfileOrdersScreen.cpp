@@ -10,6 +10,8 @@
 #include "values/ApiMethod.h"
 #include "values/Screens.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace app {
@@ -51,11 +53,7 @@ void ProfileOrdersScreen::commitData()
     if (orders.size() != list()->dataProvider()->length()) {
         std::sort(orders.begin(), orders.end(),
                   [](const OrderModel& a, const OrderModel& b) { return a.createdNumber > b.createdNumber; });
-        QVariantList rows;
-        rows.reserve(orders.size());
-        for (const OrderModel& order : std::as_const(orders))
-            rows.append(QVariant::fromValue(order));
-        list()->setDataProvider(std::make_shared<platform::ListCollection>(rows));
+        showOrders(orders);
         mDisableRequests = false;
     } else {
         // Also at the first fill of an empty history: the answer that adds nothing ends paging.
@@ -63,6 +61,39 @@ void ProfileOrdersScreen::commitData()
     }
     checkLoadingStatus();
     restoreKeptScroll();
+}
+
+void ProfileOrdersScreen::showOrders(const QList<OrderModel>& orders)
+{
+    platform::ListCollection& rows = *list()->dataProvider();
+    if (rows.length() == 0 || orders.isEmpty()) {
+        QVariantList items;
+        items.reserve(orders.size());
+        for (const OrderModel& order : orders)
+            items.append(QVariant::fromValue(order));
+        rows.setItems(items);
+        return;
+    }
+    // Else the rows are brought to the orders in place: a row whose order is unchanged keeps
+    // its renderer and its size, so that a new page makes and lays out only its own rows.
+    QSet<QString> toCome;
+    for (const OrderModel& order : orders)
+        toCome.insert(order.id);
+    const auto shownAt = [&rows](int row) { return rows.itemAt(row).value<OrderModel>(); };
+    int row = 0;
+    for (const OrderModel& order : orders) {
+        // Rows of orders gone, or of orders placed higher up already, go.
+        while (row < rows.length() && !toCome.contains(shownAt(row).id))
+            rows.removeItemAt(row);
+        if (row == rows.length() || shownAt(row).id != order.id)
+            rows.addItemAt(QVariant::fromValue(order), row);
+        else if (shownAt(row) != order)
+            rows.setItemAt(QVariant::fromValue(order), row);
+        toCome.remove(order.id);
+        ++row;
+    }
+    while (rows.length() > row)
+        rows.removeItemAt(row);
 }
 
 void ProfileOrdersScreen::checkLoadingStatus()

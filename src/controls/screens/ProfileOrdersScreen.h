@@ -4,13 +4,15 @@
 
 namespace app {
 
+struct OrderModel;
+
 // The profile's order history (User's orders history), newest first, a card per order that
 // asks the server for the order's details on a tap. The history comes page by page: the first
 // page when the tab fills with none known, the next one whenever the guest scrolls to the
-// end. The rows are made again only when the number of orders changes, and an answer that
-// adds no order switches paging off (disableRequests) until the number changes again. A busy
-// indicator shows while a page is asked for, the empty picture and text when there are no
-// orders.
+// end. The rows follow the history only when the number of orders changes, in place: rows of
+// orders that did not change stay as they are. An answer that adds no order switches paging
+// off (disableRequests) until the number changes again. A busy indicator shows while a page
+// is asked for, the empty picture and text when there are no orders.
 class ProfileOrdersScreen : public ProfileListTabPage
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ protected:
 private:
     static bool isLoading();
     void requestPage();
+    void showOrders(const QList<OrderModel>& orders);
     void list_scrollHandler();
 
     bool mDisableRequests = false;

@@ -25,6 +25,8 @@
 #include "support/Wait.h"
 #include "values/Screens.h"
 
+#include <QJsonArray>
+
 namespace {
 
 using app::OrderModel;
@@ -214,6 +216,67 @@ TEST_F(ProfileOrdersScreenTest, AGuestWithoutOrdersSeesTheEmptyStateAfterOneRequ
     tab->commitData();
     ASSERT_TRUE(settle());
     EXPECT_EQ(calls().count(GET_ORDERS), 1);
+}
+
+// When the number of orders changes, the rows follow the history in place: orders that came
+// get rows where they belong, orders gone and orders that moved leave their old rows, a changed
+// order is shown anew, and an unchanged one keeps its row.
+TEST_F(ProfileOrdersScreenTest, TheRowsFollowTheHistoryInPlace)
+{
+    signIn(WITH_ORDERS);
+    auto* tab = openHistory();
+    ASSERT_TRUE(waitForCall(GET_ORDERS));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(rowIds(tab).size(), 50);
+    platform::DisplayObject* unchanged = rowOf(tab, "270100");
+    ASSERT_NE(unchanged, nullptr);
+
+    const auto order = [](const QString& id, const QString& created, int status, const QString& receiving) {
+        return QJsonObject{{"id", id},         {"created", created}, {"updated", created},
+                           {"status", status}, {"deliveryId", 1},    {"deliveryName", receiving},
+                           {"price", "500"}};
+    };
+    const QString longReceiving = "Courier to the back door of the house on the corner of Mill Lane";
+    User::removeOrderById("270110");
+    User::setOrdersHistory(QJsonArray{order("279001", "2026-12-21 09:00:00", 1, longReceiving),
+                                      order("279002", "2026-12-13 03:00:00", 1, "Courier"),
+                                      order("270095", "2026-12-14 12:00:00", 5, "Courier"),
+                                      order("270080", "2026-12-22 09:00:00", 1, "Courier")});
+    tab->commitData();
+    stage.validate();
+
+    QStringList expected{"270080", "279001"};
+    for (int id = 270120; id >= 270071; --id) {
+        if (id == 270089)
+            expected.append("279002"); // between 270090 (06:00) and 270089 (00:00)
+        if (id != 270110 && id != 270080)
+            expected.append(QString::number(id));
+    }
+    ASSERT_EQ(rowIds(tab), expected);
+    platform::List* list = tab->list();
+    qreal bottom = 0;
+    for (int row = 0; row < expected.size(); ++row) {
+        SCOPED_TRACE(expected.at(row).toStdString());
+        auto* renderer = qobject_cast<ProfileOrderRenderer*>(list->rendererAt(row));
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_TRUE(renderer->titleLabel()->text().startsWith('#' + expected.at(row) + '\n'));
+        EXPECT_GT(renderer->y(), bottom) << "below the row before";
+        bottom = renderer->y() + renderer->height();
+    }
+    EXPECT_EQ(rowOf(tab, "270100"), unchanged);
+    EXPECT_EQ(rowOf(tab, "270095")->statusLabel()->text(), "Cancelled");
+
+    // A long receiving type wraps beside the sum.
+    const qreal threeLines = rowOf(tab, "279002")->titleLabel()->height();
+    ProfileOrderRenderer* wrapped = rowOf(tab, "279001");
+    const auto box = [wrapped](platform::DisplayObject* part) {
+        return part->mapRectToItem(wrapped, QRectF(QPointF(), part->size()));
+    };
+    const QRectF title = box(wrapped->titleLabel());
+    EXPECT_GT(title.height(), threeLines) << "more lines";
+    EXPECT_LE(wrapped->titleLabel()->textRect().right(), title.width());
+    EXPECT_LE(title.right(), box(wrapped->priceLabel()).left());
+    saveWithoutToasts("profile-orders-in-place");
 }
 
 TEST_F(ProfileOrdersScreenTest, ATapOpensTheOrderAndBackTheListIsWhereItWasOnce)
