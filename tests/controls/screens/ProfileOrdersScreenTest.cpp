@@ -27,6 +27,8 @@
 
 #include <QJsonArray>
 
+#include <functional>
+
 namespace {
 
 using app::OrderModel;
@@ -120,6 +122,38 @@ protected:
     }
 
     QJsonObject lastPageAsked() const { return server.log().of("ClientController", "GetOrders").last().data; }
+
+    // From the first page of the history, the guest opens the details of order 270113, which
+    // the demo server refuses to hide or review, then of 270112, which it hides and reviews.
+    // The step acts on the details and leaves them; the history tab is given back after both.
+    ProfileOrdersScreen* withRefusedThenAcceptedOrder(
+        const std::function<void(app::OrderDetailsScreen* details, bool accepted)>& step)
+    {
+        signIn(WITH_ORDERS);
+        ProfileOrdersScreen* tab = openHistory();
+        EXPECT_TRUE(waitForCall(GET_ORDERS));
+        EXPECT_TRUE(settle());
+        for (const auto& [id, accepted] :
+             {std::pair{QStringLiteral("270113"), false}, {QStringLiteral("270112"), true}}) {
+            SCOPED_TRACE(id.toStdString());
+            if (!tab) {
+                ADD_FAILURE() << "no history tab";
+                return nullptr;
+            }
+            tapWhenClear(rowOf(tab, id));
+            if (!waitForScreen(Screens::ORDER_DETAILS)) {
+                ADD_FAILURE() << "the details did not open";
+                return nullptr;
+            }
+            step(activeScreen<app::OrderDetailsScreen>(), accepted);
+            if (HasFatalFailure() || !waitForScreen(Screens::PROFILE)) {
+                ADD_FAILURE() << "not back on the profile";
+                return nullptr;
+            }
+            tab = qobject_cast<ProfileOrdersScreen*>(activeScreen<ProfileScreen>()->activePage());
+        }
+        return tab;
+    }
 };
 
 TEST_F(ProfileOrdersScreenTest, PagesThroughTheHistoryNewestFirstUntilAnAnswerAddsNoOrder)
@@ -313,76 +347,51 @@ TEST_F(ProfileOrdersScreenTest, ATapOpensTheOrderAndBackTheListIsWhereItWasOnce)
 // Hiding from the details: the server hides one order and refuses another.
 TEST_F(ProfileOrdersScreenTest, DeletingAnOrderTakesItsRowAwayOnlyWhenTheServerHidesIt)
 {
-    signIn(WITH_ORDERS);
-    auto* tab = openHistory();
-    ASSERT_TRUE(waitForCall(GET_ORDERS));
-    ASSERT_TRUE(settle());
-    const struct
-    {
-        QString id;
-        bool hidden;
-    } cases[] = {{"270113", false}, {"270112", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id.toStdString());
-        tapWhenClear(rowOf(tab, c.id));
-        ASSERT_TRUE(waitForScreen(Screens::ORDER_DETAILS));
-        tapWhenClear(activeScreen<app::OrderDetailsScreen>()->deleteButton());
-        ASSERT_TRUE(settle());
-        advance(0.5);
-        EXPECT_EQ(server.log().last().resultCode, c.hidden ? "orc_1000" : "orc_1001");
-        if (!c.hidden) {
-            EXPECT_NE(activeScreen<app::OrderDetailsScreen>(), nullptr) << "the details stay";
-            ASSERT_EQ(alertButtons().size(), 1) << "the refusal is said";
-            pressAlertButton(alertButtons().first());
+    ProfileOrdersScreen* tab =
+        withRefusedThenAcceptedOrder([this](app::OrderDetailsScreen* details, bool hidden) {
+            tapWhenClear(details->deleteButton());
+            ASSERT_TRUE(settle());
             advance(0.5);
-            main->navigator()->popScreen();
-        }
-        ASSERT_TRUE(waitForScreen(Screens::PROFILE));
-        tab = qobject_cast<ProfileOrdersScreen*>(activeScreen<ProfileScreen>()->activePage());
-        ASSERT_NE(tab, nullptr);
-        stage.validate();
-        EXPECT_EQ(rowIds(tab).contains(c.id), !c.hidden);
-    }
+            EXPECT_EQ(server.log().last().resultCode, hidden ? "orc_1000" : "orc_1001");
+            if (!hidden) {
+                EXPECT_NE(activeScreen<app::OrderDetailsScreen>(), nullptr) << "the details stay";
+                ASSERT_EQ(alertButtons().size(), 1) << "the refusal is said";
+                pressAlertButton(alertButtons().first());
+                advance(0.5);
+                main->navigator()->popScreen();
+            }
+        });
+    ASSERT_NE(tab, nullptr);
+    stage.validate();
+    EXPECT_TRUE(rowIds(tab).contains("270113"));
+    EXPECT_FALSE(rowIds(tab).contains("270112"));
 }
 
 // Reviewing from the details: the server refuses the reviews of one order and counts the others.
 TEST_F(ProfileOrdersScreenTest, AReviewTheServerRefusesStaysOpenAndAnAcceptedOneIsKeptWithTheOrder)
 {
-    signIn(WITH_ORDERS);
-    auto* tab = openHistory();
-    ASSERT_TRUE(waitForCall(GET_ORDERS));
-    ASSERT_TRUE(settle());
-    const struct
-    {
-        QString id;
-        bool accepted;
-    } cases[] = {{"270113", false}, {"270112", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id.toStdString());
-        tapWhenClear(rowOf(tab, c.id));
-        ASSERT_TRUE(waitForScreen(Screens::ORDER_DETAILS));
-        auto* details = activeScreen<app::OrderDetailsScreen>();
-        tapWhenClear(details->reviewButton());
-        advance(0.4);
-        ASSERT_EQ(popUps<app::OrderReviewPopup>().size(), 1);
-        QPointer<app::OrderReviewPopup> review = popUps<app::OrderReviewPopup>().first();
-        review->comment()->setText("Warm and quick");
-        stage.validate();
-        tapWhenClear(review->buttons()->buttonAt(1));
-        ASSERT_TRUE(settle());
-        advance(0.4);
-        EXPECT_EQ(server.log().last().resultCode, c.accepted ? "os900" : "os901");
-        EXPECT_EQ(review.isNull() || review->isClosing(), c.accepted);
-        EXPECT_EQ(details->reviewButton()->isVisible(), !c.accepted);
-        for (common::AlertPopup* alert : popUps<common::AlertPopup>())
-            alert->hide();
-        for (app::OrderReviewPopup* open : popUps<app::OrderReviewPopup>())
-            open->hide();
-        advance(0.4);
-        main->navigator()->popScreen();
-        ASSERT_TRUE(waitForScreen(Screens::PROFILE));
-        tab = qobject_cast<ProfileOrdersScreen*>(activeScreen<ProfileScreen>()->activePage());
-    }
+    ProfileOrdersScreen* tab =
+        withRefusedThenAcceptedOrder([this](app::OrderDetailsScreen* details, bool accepted) {
+            tapWhenClear(details->reviewButton());
+            advance(0.4);
+            ASSERT_EQ(popUps<app::OrderReviewPopup>().size(), 1);
+            QPointer<app::OrderReviewPopup> review = popUps<app::OrderReviewPopup>().first();
+            review->comment()->setText("Warm and quick");
+            stage.validate();
+            tapWhenClear(review->buttons()->buttonAt(1));
+            ASSERT_TRUE(settle());
+            advance(0.4);
+            EXPECT_EQ(server.log().last().resultCode, accepted ? "os900" : "os901");
+            EXPECT_EQ(review.isNull() || review->isClosing(), accepted);
+            EXPECT_EQ(details->reviewButton()->isVisible(), !accepted);
+            for (common::AlertPopup* alert : popUps<common::AlertPopup>())
+                alert->hide();
+            for (app::OrderReviewPopup* open : popUps<app::OrderReviewPopup>())
+                open->hide();
+            advance(0.4);
+            main->navigator()->popScreen();
+        });
+    ASSERT_NE(tab, nullptr);
     // The server keeps the accepted review with the order.
     tapWhenClear(rowOf(tab, "270112"));
     ASSERT_TRUE(waitForScreen(Screens::ORDER_DETAILS));
