@@ -1,5 +1,6 @@
 #include "platform/engine/Image.h"
 
+#include "platform/engine/Stage.h"
 #include "platform/engine/TintCache.h"
 
 #include <QPainter>
@@ -163,10 +164,30 @@ void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
         painter->fillRect(QRectF(QPointF(), size()), QColor::fromRgba(color));
         return;
     }
-    if (mScale9Grid) {
-        drawScale9(painter);
+    if (!mScale9Grid && !keepsAPicture()) {
+        mPicture = PixelPicture();
+        drawStretched(*painter);
         return;
     }
+    // Drawn from a picture made at the stage's resolution: a stretched texture is filtered
+    // once, not on every frame, and the picture goes one pixel to one pixel.
+    const qreal scale = stageScaleFactor();
+    const qint64 pixels = mTexture.pixmap().cacheKey();
+    if (!mPicture.isValidFor(scale) || pixels != mPicturePixels) {
+        mPicture = mScale9Grid ? scale9Picture(scale) : stretchedPicture(scale);
+        mPicturePixels = pixels;
+    }
+    mPicture.draw(painter);
+}
+
+bool Image::keepsAPicture() const
+{
+    const Stage* owner = stage();
+    return owner && width() * height() <= owner->width() * owner->height();
+}
+
+void Image::drawStretched(QPainter& painter) const
+{
     const auto [pixmap, source] = sourcePixels();
     const qreal stretchX = width() / mTexture.width();
     const qreal stretchY = height() / mTexture.height();
@@ -174,7 +195,15 @@ void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
     const QRectF target(mTexture.frameOffset().x() * stretchX, mTexture.frameOffset().y() * stretchY,
                         source.width() * pointsPerPixel * stretchX,
                         source.height() * pointsPerPixel * stretchY);
-    painter->drawPixmap(target, pixmap, source);
+    painter.drawPixmap(target, pixmap, source);
+}
+
+PixelPicture Image::stretchedPicture(qreal scale) const
+{
+    return PixelPicture::paint(QRectF(QPointF(), size()), scale, [this](QPainter& canvas) {
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawStretched(canvas);
+    });
 }
 
 bool Image::isUntrimmed() const
@@ -198,24 +227,20 @@ std::pair<QPixmap, QRectF> Image::sourcePixels() const
             QRectF(region.topLeft() - region.toAlignedRect().topLeft(), region.size())};
 }
 
-void Image::drawScale9(QPainter* painter)
+PixelPicture Image::scale9Picture(qreal scale) const
 {
-    const qreal scale = stageScaleFactor();
-    if (!mPicture.isValidFor(scale)) {
-        const auto [pixmap, source] = sourcePixels();
-        const auto parts = scale9Parts(size(), source, mTexture, *mScale9Grid);
-        const QRect hole = mScale9Hollow ? innerPixels(parts[CENTRE].target, scale) : QRect();
-        auto paintParts = [&](QPainter& canvas) {
-            canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-            for (int i = 0; i < int(parts.size()); ++i) {
-                const auto& [target, part] = parts[i];
-                if (!target.isEmpty() && !part.isEmpty() && !(i == CENTRE && mScale9Hollow))
-                    canvas.drawPixmap(target, pixmap, part);
-            }
-        };
-        mPicture = PixelPicture::paint(QRectF(QPointF(), size()), scale, paintParts, hole);
-    }
-    mPicture.draw(painter);
+    const auto [pixmap, source] = sourcePixels();
+    const auto parts = scale9Parts(size(), source, mTexture, *mScale9Grid);
+    const QRect hole = mScale9Hollow ? innerPixels(parts[CENTRE].target, scale) : QRect();
+    auto paintParts = [&](QPainter& canvas) {
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int i = 0; i < int(parts.size()); ++i) {
+            const auto& [target, part] = parts[i];
+            if (!target.isEmpty() && !part.isEmpty() && !(i == CENTRE && mScale9Hollow))
+                canvas.drawPixmap(target, pixmap, part);
+        }
+    };
+    return PixelPicture::paint(QRectF(QPointF(), size()), scale, paintParts, hole);
 }
 
 } // namespace platform

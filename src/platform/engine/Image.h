@@ -57,15 +57,22 @@ private:
     bool isUntrimmed() const;
     // The pixmap to draw from and the part of it that is the texture, tinted when needed.
     std::pair<QPixmap, QRectF> sourcePixels() const;
-    void drawScale9(QPainter* painter);
+    // Whether the image is drawn from a picture: on a stage, and no larger than it (a larger
+    // image is mostly off screen, and its picture would take memory for pixels never shown).
+    bool keepsAPicture() const;
+    void drawStretched(QPainter& painter) const;
+    PixelPicture stretchedPicture(qreal scale) const;
+    PixelPicture scale9Picture(qreal scale) const;
 
     Texture mTexture;
     std::optional<QRectF> mScale9Grid;
     bool mScale9Hollow = false;
     QRgb mColor = NO_TINT;
     bool mFollowsTexture = true;
-    // A scale-9 image is drawn from a picture of it made at the stage's resolution.
+    // What the image shows, made at the stage's resolution, and the pixels it was made of
+    // (a texture's pixels can change in place).
     PixelPicture mPicture;
+    qint64 mPicturePixels = 0;
 };
 
 } // namespace platform

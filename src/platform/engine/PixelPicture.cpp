@@ -54,6 +54,7 @@ void PixelPicture::draw(QPainter* painter) const
     const QPointF origin = device.map(area.topLeft());
     const QTransform toDevice = painter->worldTransform().inverted() * device;
     painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->setWorldTransform(QTransform::fromTranslate(std::round(origin.x()), std::round(origin.y())) *
                                toDevice.inverted());
     for (const Piece& piece : pieces)

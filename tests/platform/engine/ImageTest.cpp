@@ -15,12 +15,17 @@ using namespace platform;
 namespace {
 
 // 12x12 pixels at scale 2 (6x6 points): a 2-point grey border around a white centre.
-Texture framedPicture()
+QImage framedPixels(const QColor& centre = Qt::white)
 {
     QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(128, 128, 128));
-    QPainter(&image).fillRect(4, 4, 4, 4, Qt::white);
-    return Texture::fromImage(image, 2);
+    QPainter(&image).fillRect(4, 4, 4, 4, centre);
+    return image;
+}
+
+Texture framedPicture()
+{
+    return Texture::fromImage(framedPixels(), 2);
 }
 
 } // namespace
@@ -181,4 +186,31 @@ TEST(Image, AtAlphaZeroIsInvisibleAndStillTakesTaps)
     EXPECT_EQ(screen.pixel(QPointF(50, 50)), QColor(Qt::black));
     testkit::tap(image);
     EXPECT_EQ(taps, 1);
+}
+
+TEST(Image, StretchedShowsItsTextureAnewAfterEachChange)
+{
+    testkit::OffscreenStage screen;
+    Texture texture = framedPicture();
+    auto* image = screen.add(new Image(texture));
+    image->setSize(60, 60);
+    EXPECT_EQ(screen.pixel(QPointF(5, 5)), QColor(128, 128, 128)) << "the border, ten times as wide";
+    EXPECT_EQ(screen.pixel(QPointF(30, 30)), QColor(Qt::white));
+
+    image->setSize(120, 120);
+    EXPECT_EQ(screen.pixel(QPointF(110, 110)), QColor(128, 128, 128)) << "drawn at its new size";
+    EXPECT_EQ(screen.pixel(QPointF(60, 60)), QColor(Qt::white));
+
+    // New pixels in place: the image keeps its texture and shows them.
+    texture.upload(framedPixels(Qt::blue));
+    image->update();
+    EXPECT_EQ(screen.pixel(QPointF(60, 60)), QColor(Qt::blue));
+    screen.savePng("image-stretched");
+
+    // Larger than the stage: drawn straight from the texture, as it lies.
+    // 250 points each side: the border's last pixel and the centre's first, filtered between.
+    image->setSize(3000, 3000);
+    image->setPos(50 - 875, 50 - 875);
+    EXPECT_EQ(screen.pixel(QPointF(40, 40)), QColor(128, 128, 128));
+    EXPECT_EQ(screen.pixel(QPointF(310, 310)), QColor(Qt::blue));
 }
