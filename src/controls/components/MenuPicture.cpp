@@ -69,11 +69,17 @@ void MenuPicture::followList(platform::ListBase* list)
         mList->removeEventListeners(Event::SCROLL_COMPLETE, this);
     }
     mList = list;
-    setDelayTextureCreation(list && list->isScrolling());
+    holdWhileScrolling(list && list->isScrolling());
     if (!list)
         return;
-    list->addEventListener(Event::SCROLL_START, this, [this](Event&) { setDelayTextureCreation(true); });
-    list->addEventListener(Event::SCROLL_COMPLETE, this, [this](Event&) { setDelayTextureCreation(false); });
+    list->addEventListener(Event::SCROLL_START, this, [this](Event&) { holdWhileScrolling(true); });
+    list->addEventListener(Event::SCROLL_COMPLETE, this, [this](Event&) { holdWhileScrolling(false); });
+}
+
+void MenuPicture::holdWhileScrolling(bool hold)
+{
+    setDelayTextureCreation(hold);
+    setDelayDecoding(hold);
 }
 
 void MenuPicture::failed()

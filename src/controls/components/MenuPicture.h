@@ -13,10 +13,11 @@ class ListBase;
 namespace app {
 
 // A picture of the menu data in a list item: loaded through the shared texture cache, its
-// texture made 0.5 s after the last one at the earliest and never while the list that owns
-// the item scrolls. A picture that fails, and one whose address the transport's rule refuses,
-// shows the default picture; the placeholder rule says whether the default picture also
-// stands in while the picture loads, and for a record without an address.
+// texture made 0.5 s after the last one at the earliest, and neither decoded nor made while
+// the list that owns the item scrolls (a fling passes many pictures it never shows). A
+// picture that fails, and one whose address the transport's rule refuses, shows the default
+// picture; the placeholder rule says whether the default picture also stands in while the
+// picture loads, and for a record without an address.
 class MenuPicture : public platform::ImageLoader
 {
     Q_OBJECT
@@ -46,6 +47,7 @@ protected:
 
 private:
     void failed();
+    void holdWhileScrolling(bool hold);
 
     QPointer<platform::ListBase> mList;
     QString mFailedSource;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <deque>
+#include <utility>
 
 namespace platform {
 
@@ -124,7 +125,7 @@ void ImageLoader::setSource(const Texture& texture)
 
 void ImageLoader::setSource(const QUrl& url)
 {
-    if (url == mUrl && (isLoaded() || mReply || mDecoding || isWaitingForTexture()))
+    if (url == mUrl && (isLoaded() || mReply || isWaitingForDecoding() || mDecoding || isWaitingForTexture()))
         return;
     cancelLoad();
     mUrl = url;
@@ -151,6 +152,15 @@ void ImageLoader::setTextureScale(qreal scale)
         mTextureScale = scale;
 }
 
+void ImageLoader::setDelayDecoding(bool delay)
+{
+    if (delay == mDelayDecoding)
+        return;
+    mDelayDecoding = delay;
+    if (!delay && isWaitingForDecoding())
+        decode(std::exchange(mBytes, QByteArray()));
+}
+
 void ImageLoader::setDelayTextureCreation(bool delay)
 {
     if (delay == mDelayTextureCreation)
@@ -165,6 +175,7 @@ void ImageLoader::setDelayTextureCreation(bool delay)
 void ImageLoader::cancelLoad()
 {
     ++mLoadId;
+    mBytes = QByteArray();
     mDecoding = false;
     mPending = QImage();
     TextureQueue::instance().remove(this);
@@ -200,13 +211,22 @@ void ImageLoader::loaded()
         decoded(QImage());
         return;
     }
+    const QByteArray bytes = reply->readAll();
+    // No bytes make no picture: that is told at once, not once the list stops.
+    if (mDelayDecoding && !bytes.isEmpty())
+        mBytes = bytes;
+    else
+        decode(bytes);
+}
+
+void ImageLoader::decode(const QByteArray& bytes)
+{
     mDecoding = true;
     const quint64 loadId = mLoadId;
-    PictureDecoder::decode(reply->readAll(),
-                           [self = QPointer<ImageLoader>(this), loadId](const QImage& picture) {
-                               if (self && !self->isDisposed() && self->mLoadId == loadId)
-                                   self->decoded(picture);
-                           });
+    PictureDecoder::decode(bytes, [self = QPointer<ImageLoader>(this), loadId](const QImage& picture) {
+        if (self && !self->isDisposed() && self->mLoadId == loadId)
+            self->decoded(picture);
+    });
 }
 
 void ImageLoader::decoded(const QImage& picture)

@@ -21,9 +21,10 @@ class Image;
 // address and texture scale. Sends COMPLETE once a loaded picture is shown and IO_ERROR when
 // it cannot be loaded (showing nothing).
 //
-// For long lists: while texture creation is delayed (the list scrolls) a decoded picture
-// waits as pixels; with a texture queue duration, textures of all loaders are made one at a
-// time, that many seconds apart on the frame clock.
+// For long lists: while decoding is delayed (the list moves) a downloaded picture waits as
+// bytes, and while texture creation is delayed a decoded picture waits as pixels; with a
+// texture queue duration, textures of all loaders are made one at a time, that many seconds
+// apart on the frame clock.
 class ImageLoader : public Control
 {
     Q_OBJECT
@@ -58,6 +59,10 @@ public:
     qreal textureScale() const { return mTextureScale; }
     void setTextureScale(qreal scale);
 
+    bool delayDecoding() const { return mDelayDecoding; }
+    void setDelayDecoding(bool delay);
+    // A downloaded picture waits for its decoding.
+    bool isWaitingForDecoding() const { return !mBytes.isNull(); }
     bool delayTextureCreation() const { return mDelayTextureCreation; }
     void setDelayTextureCreation(bool delay);
     double textureQueueDuration() const { return mTextureQueueDuration; }
@@ -77,6 +82,7 @@ private:
 
     void load();
     void loaded();
+    void decode(const QByteArray& bytes);
     void decoded(const QImage& picture);
     void requestTexture();
     void makeTexture();
@@ -88,11 +94,13 @@ private:
     ScaleMode mScaleMode = ScaleMode::Fit;
     QRgb mColor = 0xffffff;
     qreal mTextureScale = 1;
+    bool mDelayDecoding = false;
     bool mDelayTextureCreation = false;
     double mTextureQueueDuration = 0;
     QPointer<QNetworkReply> mReply;
     // Raised by every new load, so that a decode of an older one is dropped.
     quint64 mLoadId = 0;
+    QByteArray mBytes;
     bool mDecoding = false;
     QImage mPending;
     Image* mImage;

@@ -1,6 +1,7 @@
 #include "controls/components/MenuPicture.h"
 
 #include "../ShellScreenKit.h"
+#include "platform/toolkit/List.h"
 #include "support/DemoServerFixture.h"
 #include "support/Wait.h"
 #include "theme/Assets.h"
@@ -101,6 +102,23 @@ TEST_F(MenuPictureTest, ThePlaceholderRuleSaysWhereTheDefaultPictureStandsIn)
             EXPECT_EQ(showsDefault(picture), QString(name) == "missing.png");
         }
     }
+}
+
+TEST_F(MenuPictureTest, WhileItsListScrollsThePictureWaitsUndecodedAndShowsOnceItStops)
+{
+    auto* list = kit.show(new platform::List);
+    MenuPicture* picture = show(QString());
+    picture->followList(list);
+    list->dispatchEventWith(platform::Event::SCROLL_START);
+    picture->setPicture(at(server.fileUrl("photo.jpg")));
+    ASSERT_TRUE(testkit::waitUntil([&] { return picture->isWaitingForDecoding(); }));
+    testkit::waitUntil([] { return false; }, 100);
+    EXPECT_FALSE(picture->isWaitingForTexture()) << "no decoding while the list moves";
+    EXPECT_FALSE(picture->isLoaded());
+
+    list->dispatchEventWith(platform::Event::SCROLL_COMPLETE);
+    ASSERT_TRUE(testkit::waitUntil([&] { return picture->isLoaded(); }));
+    EXPECT_FALSE(showsDefault(picture));
 }
 
 } // namespace

@@ -176,6 +176,39 @@ TEST_F(ImageLoaderTest, DelayedTexturesWaitAndQueuedOnesComeApart)
     EXPECT_TRUE(loaders[2]->isLoaded());
 }
 
+TEST_F(ImageLoaderTest, DelayedDecodingKeepsTheBytesUntilItEnds)
+{
+    Loaded events;
+    auto* image = loader(screen, events);
+    image->setDelayDecoding(true);
+    image->setSource(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(testkit::waitUntil([&] { return image->isWaitingForDecoding(); }));
+    testkit::waitUntil([] { return false; }, 100);
+    EXPECT_FALSE(image->isWaitingForTexture()) << "not decoded while delayed";
+    EXPECT_EQ(events.completes, 0);
+
+    image->setSource(QUrl::fromLocalFile(path));
+    EXPECT_TRUE(image->isWaitingForDecoding()) << "the same address keeps its bytes";
+    image->setDelayDecoding(false);
+    EXPECT_FALSE(image->isWaitingForDecoding());
+    ASSERT_TRUE(testkit::waitUntil([&] { return events.completes > 0; }));
+    EXPECT_TRUE(image->isLoaded());
+
+    // Bytes of an address the loader left are dropped with it.
+    auto* moved = loader(screen, events);
+    moved->setDelayDecoding(true);
+    moved->setSource(QUrl::fromLocalFile(path + ".none"));
+    ASSERT_TRUE(testkit::waitUntil([&] { return events.errors > 0; })) << "a failed fetch is not held";
+    ImageLoader::textureCache().clear();
+    moved->setSource(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(testkit::waitUntil([&] { return moved->isWaitingForDecoding(); }));
+    moved->setSource(testkit::solidTexture());
+    EXPECT_FALSE(moved->isWaitingForDecoding());
+    moved->setDelayDecoding(false);
+    testkit::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(events.completes, 1) << "no decode of the left address";
+}
+
 TEST_F(ImageLoaderTest, UnreadablePictureReportsAnErrorAndShowsNothing)
 {
     QFile broken(folder.filePath("broken.png"));
