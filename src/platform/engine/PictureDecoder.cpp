@@ -1,5 +1,6 @@
 #include "platform/engine/PictureDecoder.h"
 
+#include "platform/engine/BackgroundThreads.h"
 #include "platform/engine/EarlyResult.h"
 
 #include <QBuffer>
@@ -63,20 +64,40 @@ EarlyResult<QImage> takeEarly(const QByteArray& bytes, PictureDecoder::Form form
 
 } // namespace
 
-void PictureDecoder::decode(const QByteArray& bytes, Callback callback, const QSize& requiredSize, Form form)
+void PictureDecoder::Ticket::cancel()
 {
+    if (mCancelled)
+        *mCancelled = true;
+}
+
+PictureDecoder::Ticket PictureDecoder::decode(const QByteArray& bytes, Callback callback,
+                                              const QSize& requiredSize, Form form, Priority priority)
+{
+    Ticket ticket;
+    ticket.mCancelled = std::make_shared<std::atomic<bool>>(false);
     EarlyResult<QImage> early = requiredSize.isValid() ? EarlyResult<QImage>() : takeEarly(bytes, form);
-    QThreadPool::globalInstance()->start(
-        [bytes, requiredSize, form, early, callback = std::move(callback)]() mutable {
-            // Waiting here is safe: the pool runs in queue order, so the early decode, queued
-            // before this task, has a thread of its own by now.
-            const QImage picture = early.isStarted() ? *early.take() : decodeNow(bytes, requiredSize, form);
-            // The application object stays for the whole run; a decode that outlives it is dropped.
-            if (QCoreApplication* application = QCoreApplication::instance())
-                QMetaObject::invokeMethod(
-                    application, [picture, callback = std::move(callback)] { callback(picture); },
-                    Qt::QueuedConnection);
-        });
+    auto work = [bytes, requiredSize, form, early, cancelled = ticket.mCancelled,
+                 callback = std::move(callback)]() mutable {
+        if (*cancelled)
+            return;
+        // Waiting here is safe: the early decode runs in the global pool, which runs in queue
+        // order, so the early decode, queued before this task, has a thread of its own by now.
+        const QImage picture = early.isStarted() ? *early.take() : decodeNow(bytes, requiredSize, form);
+        // The application object stays for the whole run; a decode that outlives it is dropped.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [picture, cancelled, callback = std::move(callback)] {
+                    if (!*cancelled)
+                        callback(picture);
+                },
+                Qt::QueuedConnection);
+    };
+    if (priority == Priority::Background)
+        BackgroundThreads::start(std::move(work));
+    else
+        QThreadPool::globalInstance()->start(std::move(work));
+    return ticket;
 }
 
 void PictureDecoder::decodeEarly(const QByteArray& bytes, Form form)

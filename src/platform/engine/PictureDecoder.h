@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -26,12 +28,32 @@ public:
         ForPixmap
     };
 
+    // Pictures that something waits for decode at the app's own priority; the others (those
+    // of lists) on background threads, which leave a busy core to the frame.
+    enum class Priority
+    {
+        Normal,
+        Background
+    };
+
+    // A decode's claim on its picture. Once cancelled (on the app's thread), the decode is
+    // skipped if it has not started, and its callback never comes. Copies share the claim.
+    class Ticket
+    {
+    public:
+        void cancel();
+
+    private:
+        friend class PictureDecoder;
+        std::shared_ptr<std::atomic<bool>> mCancelled;
+    };
+
     PictureDecoder() = delete;
 
     // The callback gets the picture, or a null picture when the bytes are none, too large or
     // (with a required size) of another size.
-    static void decode(const QByteArray& bytes, Callback callback, const QSize& requiredSize = QSize(),
-                       Form form = Form::AsStored);
+    static Ticket decode(const QByteArray& bytes, Callback callback, const QSize& requiredSize = QSize(),
+                         Form form = Form::AsStored, Priority priority = Priority::Normal);
 
     // Starts decoding bytes that a later decode is expected to ask for; that decode (of equal
     // bytes and form, without a required size) takes this one's picture instead of decoding again.

@@ -174,7 +174,7 @@ void ImageLoader::setDelayTextureCreation(bool delay)
 
 void ImageLoader::cancelLoad()
 {
-    ++mLoadId;
+    mDecode.cancel();
     mBytes = QByteArray();
     mDecoding = false;
     mPending = QImage();
@@ -222,11 +222,13 @@ void ImageLoader::loaded()
 void ImageLoader::decode(const QByteArray& bytes)
 {
     mDecoding = true;
-    const quint64 loadId = mLoadId;
-    PictureDecoder::decode(bytes, [self = QPointer<ImageLoader>(this), loadId](const QImage& picture) {
-        if (self && !self->isDisposed() && self->mLoadId == loadId)
-            self->decoded(picture);
-    });
+    mDecode = PictureDecoder::decode(
+        bytes,
+        [self = QPointer<ImageLoader>(this)](const QImage& picture) {
+            if (self && !self->isDisposed())
+                self->decoded(picture);
+        },
+        QSize(), PictureDecoder::Form::AsStored, PictureDecoder::Priority::Background);
 }
 
 void ImageLoader::decoded(const QImage& picture)

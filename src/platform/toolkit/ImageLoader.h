@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PictureDecoder.h"
 #include "platform/toolkit/Control.h"
 #include "platform/toolkit/TextureCache.h"
 
@@ -17,9 +18,9 @@ class Image;
 // its box. Fit shows the whole picture centred in the box; Cover fills the box and crops what
 // lies outside. Without an explicit size the loader takes the picture's size in points (at
 // the texture scale); with only a width or a height, the other follows the picture's aspect.
-// Pictures decode on a worker thread; their textures are kept in the shared texture cache by
-// address and texture scale. Sends COMPLETE once a loaded picture is shown and IO_ERROR when
-// it cannot be loaded (showing nothing).
+// Pictures decode on a background thread; their textures are kept in the shared texture
+// cache by address and texture scale. Sends COMPLETE once a loaded picture is shown and
+// IO_ERROR when it cannot be loaded (showing nothing).
 //
 // For long lists: while decoding is delayed (the list moves) a downloaded picture waits as
 // bytes, and while texture creation is delayed a decoded picture waits as pixels; with a
@@ -98,8 +99,8 @@ private:
     bool mDelayTextureCreation = false;
     double mTextureQueueDuration = 0;
     QPointer<QNetworkReply> mReply;
-    // Raised by every new load, so that a decode of an older one is dropped.
-    quint64 mLoadId = 0;
+    // Cancelled by every new load, so that a decode of an older one is skipped or dropped.
+    PictureDecoder::Ticket mDecode;
     QByteArray mBytes;
     bool mDecoding = false;
     QImage mPending;

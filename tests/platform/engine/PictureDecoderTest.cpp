@@ -111,3 +111,21 @@ TEST(PictureDecoder, APictureForAPixmapShowsAsThePictureAsStoredAndAnEarlyDecode
                   row.early == Form::ForPixmap ? forPixmap.format() : stored.format());
     }
 }
+
+TEST(PictureDecoder, ACancelledDecodeNeverCallsBack)
+{
+    for (const auto priority : {PictureDecoder::Priority::Normal, PictureDecoder::Priority::Background}) {
+        int cancelledCalls = 0;
+        bool laterDone = false;
+        PictureDecoder::decode(
+            png(QSize(64, 64)), [&](const QImage&) { ++cancelledCalls; }, QSize(),
+            PictureDecoder::Form::AsStored, priority)
+            .cancel();
+        PictureDecoder::decode(
+            png(QSize(8, 8)), [&](const QImage&) { laterDone = true; }, QSize(),
+            PictureDecoder::Form::AsStored, priority);
+        ASSERT_TRUE(testkit::waitUntil([&] { return laterDone; }));
+        testkit::waitUntil([] { return false; }, 100);
+        EXPECT_EQ(cancelledCalls, 0);
+    }
+}
