@@ -8,7 +8,9 @@
 // - a fast glide through the level while its pictures come from the demo server (one address
 //   per product) must keep every frame step (clock, network and decoding events, validations,
 //   paint) under 8 ms at the 99th percentile, and make no texture while the list moves. The
-//   steps' CPU time beside it tells the frame's own work from waiting for a core.
+//   steps' CPU time beside it tells the frame's own work from waiting for a core, and the
+//   process's (the frame with the decodings and the network) what one core has to give.
+#include "support/CpuTime.h"
 #include "support/OffscreenBenchmarks.h"
 #include "support/Percentile.h"
 #include "support/PhoneStage.h"
@@ -32,7 +34,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -160,14 +161,6 @@ BENCHMARK(BM_PlusOnLevel)
     ->ArgsProduct({{1, 2, 4}, {SMALL, LARGE}})
     ->Unit(benchmark::kMillisecond);
 
-// The CPU time this thread has used: a step's own work, without the time it waited for a core.
-double threadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
 void BM_GlideWithPictures(benchmark::State& state)
 {
     Phone& phone = Phone::instance();
@@ -176,7 +169,7 @@ void BM_GlideWithPictures(benchmark::State& state)
     platform::ImageLoader::textureCache().clear();
     app::MenuScreen* screen = phone.open(QStringLiteral("1"));
     platform::List* list = screen->list();
-    std::vector<double> steps, stepsCpu;
+    std::vector<double> steps, stepsCpu, stepsProcessCpu;
     int texturesWhileMoving = 0;
     qreal from = 0;
     for (auto _ : state) {
@@ -189,10 +182,11 @@ void BM_GlideWithPictures(benchmark::State& state)
             const int textures = platform::ImageLoader::textureCache().size();
             QElapsedTimer step;
             step.start();
-            const double cpu = threadMilliseconds();
+            const double cpu = bench::threadMilliseconds(), processCpu = bench::processMilliseconds();
             phone.frame();
             steps.push_back(step.nsecsElapsed() / 1e6);
-            stepsCpu.push_back(threadMilliseconds() - cpu);
+            stepsCpu.push_back(bench::threadMilliseconds() - cpu);
+            stepsProcessCpu.push_back(bench::processMilliseconds() - processCpu);
             if (list->isScrolling())
                 texturesWhileMoving += platform::ImageLoader::textureCache().size() - textures;
         }
@@ -207,6 +201,7 @@ void BM_GlideWithPictures(benchmark::State& state)
     state.counters["max_ms"] = bench::percentile(steps, 1);
     state.counters["cpu_p50_ms"] = bench::percentile(stepsCpu, 0.5);
     state.counters["cpu_p99_ms"] = bench::percentile(stepsCpu, 0.99);
+    state.counters["process_cpu_p99_ms"] = bench::percentile(stepsProcessCpu, 0.99);
     state.counters["textures_while_moving"] = texturesWhileMoving;
     state.counters["textures_made"] = platform::ImageLoader::textureCache().size();
     close(screen);

@@ -5,6 +5,7 @@
 // - a scroll step with its repaint while the pictures come from the demo server (one address
 //   per present: the step takes the replies and decodings that arrived) must take under 4 ms,
 //   median; the goals hold on one core (run the program under `taskset -c <core>`).
+#include "support/CpuTime.h"
 #include "support/OffscreenBenchmarks.h"
 #include "support/Percentile.h"
 #include "support/PhoneStage.h"
@@ -106,8 +107,11 @@ void BM_BuildCatalogue(benchmark::State& state)
         state.PauseTiming();
         if (screen->list()->dataProvider()->length() != PRESENTS)
             state.SkipWithError("not every present is listed");
+        // Outside a running event loop only an explicit request deletes what was disposed; left
+        // behind, the screens' posted events would slow every later step.
         screen->dispose();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
     state.counters["presents"] = PRESENTS;
@@ -121,9 +125,10 @@ void BM_ScrollStepWhilePicturesArrive(benchmark::State& state)
     platform::ImageLoader::textureCache().clear();
     app::PresentsScreen* screen = phone.open();
     platform::List* list = screen->list();
-    std::vector<double> steps, events, paints;
+    std::vector<double> steps, events, paints, stepsCpu;
     for (auto _ : state) {
         QElapsedTimer step;
+        const double cpu = bench::processMilliseconds();
         step.start();
         const qreal next = list->verticalScrollPosition() + STEP;
         list->setVerticalScrollPosition(next > list->maxVerticalScrollPosition() ? 0 : next);
@@ -134,14 +139,18 @@ void BM_ScrollStepWhilePicturesArrive(benchmark::State& state)
         phone.paint();
         steps.push_back(step.nsecsElapsed() / 1e6);
         paints.push_back(steps.back() - events.back());
+        stepsCpu.push_back(bench::processMilliseconds() - cpu);
         state.SetIterationTime(steps.back() / 1e3);
     }
     state.counters["p50_ms"] = bench::percentile(steps, 0.5);
     state.counters["p99_ms"] = bench::percentile(steps, 0.99);
     state.counters["max_ms"] = bench::percentile(steps, 1);
-    // Where a step's time goes: scroll and network/decoding events, then validation and paint.
+    // Where a step's time goes: scroll and network/decoding events, then validation and paint;
+    // and the CPU time of all the app's threads in it.
     state.counters["events_p50_ms"] = bench::percentile(events, 0.5);
     state.counters["paint_p50_ms"] = bench::percentile(paints, 0.5);
+    state.counters["cpu_p50_ms"] = bench::percentile(stepsCpu, 0.5);
+    state.counters["cpu_p99_ms"] = bench::percentile(stepsCpu, 0.99);
     state.counters["textures_made"] = platform::ImageLoader::textureCache().size();
     screen->dispose();
 }
