@@ -196,12 +196,9 @@ void BM_GlideWithPictures(benchmark::State& state)
         from = to >= list->maxVerticalScrollPosition() ? 0 : to;
     }
     state.counters["frames"] = double(steps.size());
-    state.counters["p50_ms"] = bench::percentile(steps, 0.5);
-    state.counters["p99_ms"] = bench::percentile(steps, 0.99);
-    state.counters["max_ms"] = bench::percentile(steps, 1);
-    state.counters["cpu_p50_ms"] = bench::percentile(stepsCpu, 0.5);
-    state.counters["cpu_p99_ms"] = bench::percentile(stepsCpu, 0.99);
-    state.counters["process_cpu_p99_ms"] = bench::percentile(stepsProcessCpu, 0.99);
+    bench::countPercentiles(state, "", steps);
+    bench::countPercentiles(state, "cpu_", stepsCpu);
+    bench::countPercentiles(state, "process_cpu_", stepsProcessCpu);
     state.counters["textures_while_moving"] = texturesWhileMoving;
     state.counters["textures_made"] = platform::ImageLoader::textureCache().size();
     close(screen);

@@ -142,15 +142,12 @@ void BM_ScrollStepWhilePicturesArrive(benchmark::State& state)
         stepsCpu.push_back(bench::processMilliseconds() - cpu);
         state.SetIterationTime(steps.back() / 1e3);
     }
-    state.counters["p50_ms"] = bench::percentile(steps, 0.5);
-    state.counters["p99_ms"] = bench::percentile(steps, 0.99);
-    state.counters["max_ms"] = bench::percentile(steps, 1);
+    bench::countPercentiles(state, "", steps);
     // Where a step's time goes: scroll and network/decoding events, then validation and paint;
     // and the CPU time of all the app's threads in it.
     state.counters["events_p50_ms"] = bench::percentile(events, 0.5);
     state.counters["paint_p50_ms"] = bench::percentile(paints, 0.5);
-    state.counters["cpu_p50_ms"] = bench::percentile(stepsCpu, 0.5);
-    state.counters["cpu_p99_ms"] = bench::percentile(stepsCpu, 0.99);
+    bench::countPercentiles(state, "cpu_", stepsCpu);
     state.counters["textures_made"] = platform::ImageLoader::textureCache().size();
     screen->dispose();
 }
