@@ -21,9 +21,9 @@ std::optional<QJsonObject> holderFixture(const QJsonValue& number, const QString
     return document.object();
 }
 
-QJsonObject holderFixtureOf(const ApiCall& call)
+QJsonObject holderFixtureOf(const ApiCall& call, const QString& filesUrl)
 {
-    return holderFixture(call.data.value("holder").toObject().value("id")).value_or(QJsonObject());
+    return holderFixture(call.data.value("holder").toObject().value("id"), filesUrl).value_or(QJsonObject());
 }
 
 } // namespace demo

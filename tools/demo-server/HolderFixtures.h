@@ -15,6 +15,6 @@ namespace demo {
 // "{files}" in it becomes the file address given. Nothing for a number without a file.
 std::optional<QJsonObject> holderFixture(const QJsonValue& number, const QString& filesUrl = QString());
 // The fixture of the holder a call names ({"holder": {"id"}}); empty for one without a file.
-QJsonObject holderFixtureOf(const ApiCall& call);
+QJsonObject holderFixtureOf(const ApiCall& call, const QString& filesUrl = QString());
 
 } // namespace demo

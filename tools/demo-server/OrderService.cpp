@@ -87,9 +87,7 @@ QJsonObject OrderService::seedHistory(const ApiCall& call)
 {
     if (!call.signedIn())
         return {};
-    const std::optional<QJsonObject> holder =
-        holderFixture(call.data.value("holder").toObject().value("id"), mBaseUrl() + "/files");
-    const QJsonObject history = holder ? holder->value("history").toObject() : QJsonObject();
+    const QJsonObject history = holderFixtureOf(call, mBaseUrl() + "/files").value("history").toObject();
     if (const QString key = historyKey(call); !mSeeded.contains(key)) {
         mSeeded.insert(key);
         for (const FixtureOrder& past : historyFixture(history, call.guest->phone)) {

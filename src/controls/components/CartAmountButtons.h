@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/renderers/MenuTileGeometry.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,7 +20,7 @@ namespace app {
 class CartAmountButtons
 {
 public:
-    static constexpr qreal SIZE = 34;
+    static constexpr qreal SIZE = MenuTileGeometry::ROW_BUTTON_SIZE;
 
     CartAmountButtons(platform::DisplayObject* parent, std::function<void(const QString& operation)> report);
 

@@ -1,19 +1,15 @@
 #include "controls/fragments/MainHomeLoyaltyFragment.h"
 
-#include "common/controls/layouts/HorizontalLayoutBuilder.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/components/BalanceRow.h"
 #include "controls/components/ShadowedCard.h"
 #include "data/Place.h"
-#include "platform/engine/Image.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/ImageLoader.h"
 #include "platform/toolkit/Label.h"
-#include "platform/toolkit/LayoutGroup.h"
 #include "theme/AppTheme.h"
-#include "theme/Assets.h"
-#include "theme/ColorName.h"
 
 #include <QLocale>
 
@@ -23,7 +19,6 @@ using common::LocaleManager;
 
 namespace {
 constexpr qreal GAP = 8;
-constexpr qreal ICON_SIDE = 28;
 // The balance row's middle lies this far above the card's middle; the button this far under it.
 constexpr qreal ROW_ABOVE_MIDDLE = 32;
 constexpr qreal BUTTON_GAP = 16;
@@ -33,6 +28,11 @@ const QString LOYALTIES = QStringLiteral("loyalties");
 MainHomeLoyaltyFragment::MainHomeLoyaltyFragment(qreal width) : HomeSection(width) {}
 
 MainHomeLoyaltyFragment::~MainHomeLoyaltyFragment() = default;
+
+platform::Label* MainHomeLoyaltyFragment::balance() const
+{
+    return mBalanceRow ? mBalanceRow->balance() : nullptr;
+}
 
 void MainHomeLoyaltyFragment::build()
 {
@@ -48,22 +48,7 @@ void MainHomeLoyaltyFragment::build()
                                [this](platform::Event&) { invalidate(Invalidation::Size); });
     addChild(mPicture);
 
-    mBalanceRow = new platform::LayoutGroup;
-    mBalanceRow->setLayout(common::HorizontalLayoutBuilder()
-                               .setGap(GAP)
-                               .setVerticalAlign(platform::VerticalAlign::Middle)
-                               .build());
-    mBalanceRow->setTouchable(false);
-    mCaption = new platform::Label;
-    mCaption->setStyleName(AppTheme::STYLE_LABEL_EXTRA_BOLD_LOYALTY);
-    mBalanceRow->addChild(mCaption);
-    auto* icon = new platform::Image(Assets::loyaltyCurrencyTexture);
-    icon->setSize(ICON_SIDE, ICON_SIDE);
-    icon->setColor(AppTheme::color(ColorName::fragment_loyalty_title_font));
-    mBalanceRow->addChild(icon);
-    mBalance = new platform::Label;
-    mBalance->setStyleName(AppTheme::STYLE_LABEL_EXTRA_BOLD_LOYALTY);
-    mBalanceRow->addChild(mBalance);
+    mBalanceRow = new BalanceRow;
     addChild(mBalanceRow);
 
     mButton = new platform::Button;
@@ -87,7 +72,7 @@ void MainHomeLoyaltyFragment::setLoyalties(double points)
         mData.insert(LOYALTIES, points);
     if (!isBuilt())
         return;
-    mBalance->setText(QString::number(points, 'f', QLocale::FloatingPointShortest));
+    mBalanceRow->balance()->setText(QString::number(points, 'f', QLocale::FloatingPointShortest));
     // The row is centred anew.
     invalidate(Invalidation::Layout);
 }
@@ -103,7 +88,7 @@ void MainHomeLoyaltyFragment::commitData()
     else
         mPicture->setSource(QUrl(source));
     mTitle->setText(mData.value(QStringLiteral("title")).toString());
-    mCaption->setText(LocaleManager::getTranslate(QStringLiteral("FRAGMENT_MAIN_HOME_LOYALTY_TITLE")));
+    mBalanceRow->caption()->setText(LocaleManager::getTranslate(QStringLiteral("FRAGMENT_MAIN_HOME_LOYALTY_TITLE")));
     mButton->setLabel(LocaleManager::getTranslate(QStringLiteral("FRAGMENT_MAIN_HOME_LOYALTY_BUTTON")));
     setLoyalties(common::Loose::toReal(QJsonValue::fromVariant(mData.value(LOYALTIES))));
 }
@@ -121,16 +106,7 @@ void MainHomeLoyaltyFragment::draw()
     const qreal cardHeight = mPicture->height() + 2 * GAP;
     mCard->place(QRectF(0, cardTop, width(), cardHeight));
 
-    // The texts first: their new sizes make the row lay out again.
-    mCaption->validate();
-    mBalance->validate();
-    mBalanceRow->validate();
-    // A long balance in the theme's large font is made smaller rather than cut by the card.
-    const qreal room = mPicture->width() - 2 * GAP;
-    const qreal scale = mBalanceRow->width() > room ? room / mBalanceRow->width() : 1;
-    mBalanceRow->setScaleX(scale);
-    mBalanceRow->setScaleY(scale);
-    const QSizeF row = mBalanceRow->size() * scale;
+    const QSizeF row = mBalanceRow->fitInto(mPicture->width() - 2 * GAP);
     const qreal rowMiddle = cardTop + cardHeight / 2 - ROW_ABOVE_MIDDLE;
     mBalanceRow->setPos((width() - row.width()) / 2, rowMiddle - row.height() / 2);
     mButton->validate();

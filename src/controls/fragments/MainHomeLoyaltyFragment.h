@@ -10,11 +10,11 @@ namespace platform {
 class Button;
 class ImageLoader;
 class Label;
-class LayoutGroup;
 } // namespace platform
 
 namespace app {
 
+class BalanceRow;
 class ShadowedCard;
 
 // The loyalty card of the home page: a title over a card whose picture (through the shared
@@ -40,7 +40,7 @@ public:
     void setLoyalties(double points);
 
     platform::Label* title() const { return mTitle; }
-    platform::Label* balance() const { return mBalance; }
+    platform::Label* balance() const;
     platform::Button* button() const { return mButton; }
     platform::ImageLoader* picture() const { return mPicture; }
 
@@ -56,9 +56,7 @@ private:
     platform::Label* mTitle = nullptr;
     std::unique_ptr<ShadowedCard> mCard;
     platform::ImageLoader* mPicture = nullptr;
-    platform::LayoutGroup* mBalanceRow = nullptr;
-    platform::Label* mCaption = nullptr;
-    platform::Label* mBalance = nullptr;
+    BalanceRow* mBalanceRow = nullptr;
     platform::Button* mButton = nullptr;
 };
 

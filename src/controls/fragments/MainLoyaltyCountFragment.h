@@ -7,11 +7,11 @@
 namespace platform {
 class Image;
 class Label;
-class LayoutGroup;
 } // namespace platform
 
 namespace app {
 
+class BalanceRow;
 class ShadowedCard;
 
 // The balance card of the loyalty tab: on the loyalty picture, one centred line of the title,
@@ -30,7 +30,7 @@ public:
     double value() const { return mValue; }
     void commitData() override;
 
-    platform::Label* balance() const { return mBalance; }
+    platform::Label* balance() const;
 
 protected:
     void build() override;
@@ -40,9 +40,7 @@ private:
     double mValue = 0;
     std::unique_ptr<ShadowedCard> mCard;
     platform::Image* mPicture = nullptr;
-    platform::LayoutGroup* mRow = nullptr;
-    platform::Label* mTitle = nullptr;
-    platform::Label* mBalance = nullptr;
+    BalanceRow* mRow = nullptr;
 };
 
 } // namespace app

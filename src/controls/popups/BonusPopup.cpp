@@ -69,10 +69,8 @@ void BonusPopup::commitData()
     mTitle->setText(Loose::toText(mNotification.value("title")));
     const QString text = Loose::toText(mNotification.value("text"));
     mText->setText(text.isEmpty() ? Loose::toText(mNotification.value("message")) : text);
-    const QJsonValue value = mNotification.value("value");
-    const bool hasValue = !value.isUndefined() && !value.isNull() &&
-                          Loose::toText(value) != QStringLiteral("0") && !Loose::toText(value).isEmpty();
-    mValue->setText(hasValue ? Loose::toText(value) : QString());
+    const QString value = Loose::toText(mNotification.value("value"));
+    mValue->setText(value == QStringLiteral("0") ? QString() : value);
     mButton->setLabel(common::LocaleManager::getTranslate(QStringLiteral("POPUP_BONUS_BUTTON_DESTROY")));
 }
 

@@ -4,11 +4,9 @@
 #include "common/controls/layouts/VerticalLayoutBuilder.h"
 #include "common/utils/DateTime.h"
 #include "common/utils/Loose.h"
-#include "common/utils/To.h"
-#include "common/utils/managers/LocaleManager.h"
 #include "controls/components/CardSkin.h"
 #include "controls/components/OrderStatusLabel.h"
-#include "data/Place.h"
+#include "models/MenuTileItem.h"
 #include "models/OrderModel.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/TapRecognizer.h"
@@ -63,8 +61,7 @@ void ProfileOrderRenderer::commitData()
     mTitle->setText(u'#' + order.id + u'\n' + common::DateTime::getDateStringFromTimeStamp(order.created) +
                     u'\n' + order.deliveryName);
     mStatus->setStatus(order.status, order.deliveryId);
-    mPrice->setText(common::To::price(common::Loose::toReal(order.price)) + u' ' +
-                    common::LocaleManager::getTranslate(Place::currencyName()));
+    mPrice->setText(MenuTileItem::money(common::Loose::toReal(order.price)));
 }
 
 } // namespace app

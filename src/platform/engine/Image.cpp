@@ -164,14 +164,15 @@ void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
         painter->fillRect(QRectF(QPointF(), size()), QColor::fromRgba(color));
         return;
     }
-    if (!mScale9Grid && !keepsAPicture()) {
+    const Stage* owner = stage();
+    if (!mScale9Grid && !keepsAPicture(owner)) {
         mPicture = PixelPicture();
         drawStretched(*painter);
         return;
     }
     // Drawn from a picture made at the stage's resolution: a stretched texture is filtered
     // once, not on every frame, and the picture goes one pixel to one pixel.
-    const qreal scale = stageScaleFactor();
+    const qreal scale = owner ? owner->scaleFactor() : 1;
     const qint64 pixels = mTexture.pixmap().cacheKey();
     if (!mPicture.isValidFor(scale) || pixels != mPicturePixels) {
         mPicture = mScale9Grid ? scale9Picture(scale) : stretchedPicture(scale);
@@ -180,9 +181,8 @@ void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
     mPicture.draw(painter);
 }
 
-bool Image::keepsAPicture() const
+bool Image::keepsAPicture(const Stage* owner) const
 {
-    const Stage* owner = stage();
     return owner && width() * height() <= owner->width() * owner->height();
 }
 

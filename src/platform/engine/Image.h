@@ -57,9 +57,10 @@ private:
     bool isUntrimmed() const;
     // The pixmap to draw from and the part of it that is the texture, tinted when needed.
     std::pair<QPixmap, QRectF> sourcePixels() const;
-    // Whether the image is drawn from a picture: on a stage, and no larger than it (a larger
-    // image is mostly off screen, and its picture would take memory for pixels never shown).
-    bool keepsAPicture() const;
+    // Whether the image is drawn from a picture: on a stage (its owner), and no larger than it
+    // (a larger image is mostly off screen, and its picture would take memory for pixels never
+    // shown).
+    bool keepsAPicture(const Stage* owner) const;
     void drawStretched(QPainter& painter) const;
     PixelPicture stretchedPicture(qreal scale) const;
     PixelPicture scale9Picture(qreal scale) const;

@@ -11,19 +11,22 @@ MultimediaStillCamera::MultimediaStillCamera(const QCameraDevice& device) : mCam
             takeWhenReady();
     });
     QObject::connect(&mStill, &QImageCapture::imageCaptured, &mStill, [this](int, const QImage& picture) {
+        if (!finish())
+            return;
         if (picture.isNull())
-            finish([this] { mListeners.failed(QStringLiteral("the camera gave no picture")); });
+            mListeners.failed(QStringLiteral("the camera gave no picture"));
         else
-            finish([this, picture] { mListeners.captured(picture); });
+            mListeners.captured(picture);
     });
     QObject::connect(&mStill, &QImageCapture::errorOccurred, &mStill,
                      [this](int, QImageCapture::Error, const QString& text) {
-                         finish([this, text] { mListeners.failed(text); });
+                         if (finish())
+                             mListeners.failed(text);
                      });
     QObject::connect(&mCamera, &QCamera::errorOccurred, &mCamera,
                      [this](QCamera::Error error, const QString& text) {
-                         if (error != QCamera::NoError)
-                             finish([this, text] { mListeners.failed(text); });
+                         if (error != QCamera::NoError && finish())
+                             mListeners.failed(text);
                      });
 }
 
@@ -43,8 +46,7 @@ void MultimediaStillCamera::capture()
 
 void MultimediaStillCamera::cancel()
 {
-    if (mCapturing)
-        finish([] {});
+    finish();
 }
 
 void MultimediaStillCamera::takeWhenReady()
@@ -53,13 +55,13 @@ void MultimediaStillCamera::takeWhenReady()
         mStill.capture();
 }
 
-void MultimediaStillCamera::finish(const std::function<void()>& tell)
+bool MultimediaStillCamera::finish()
 {
     if (!mCapturing)
-        return;
+        return false;
     mCapturing = false;
     mCamera.stop();
-    tell();
+    return true;
 }
 
 } // namespace platform

@@ -20,8 +20,8 @@ public:
 
 private:
     void takeWhenReady();
-    // Stops the camera and tells the listener the capture under way ends with.
-    void finish(const std::function<void()>& tell);
+    // Ends the capture under way and stops the camera; false when none was under way.
+    bool finish();
 
     QCamera mCamera;
     QImageCapture mStill;
