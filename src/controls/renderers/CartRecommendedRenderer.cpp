@@ -10,6 +10,8 @@
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace app {
@@ -33,9 +35,10 @@ CartRecommendedRenderer::CartRecommendedRenderer(const ProductObject& product)
     mName->setText(LocaleManager::getTranslate(product.name));
     addChild(mName);
     mPrice->setStyleName(AppTheme::STYLE_LABEL_REGULAR_PRICE);
-    // A plain number, as the menu gives it.
-    mPrice->setText(QString::number(std::isnan(product.price) ? 0 : product.price) + u' ' +
-                    LocaleManager::getTranslate(Place::currencyName()));
+    // A plain number with every digit, as the menu gives it.
+    mPrice->setText(
+        QString::number(std::isnan(product.price) ? 0 : product.price, 'f', QLocale::FloatingPointShortest) +
+        u' ' + LocaleManager::getTranslate(Place::currencyName()));
     addChild(mPrice);
     mAdd->setStyleName(AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY);
     mAdd->setDefaultIcon(new platform::Image(Assets::plusTexture));

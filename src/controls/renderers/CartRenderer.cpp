@@ -21,6 +21,8 @@
 #include "values/Operations.h"
 #include "values/Patterns.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace app {
@@ -123,7 +125,7 @@ void CartRenderer::commitData()
     mModifiers->setVisible(!mModifiers->text().isEmpty());
     mPointsMark->setVisible(mLine.isPresent);
     if (mLine.isPresent)
-        mPrice->setText(QString::number(mLine.price));
+        mPrice->setText(QString::number(mLine.price, 'f', QLocale::FloatingPointShortest));
     else
         mPrice->setText(MenuTileItem::money(Cart::getPriceOf(mLine.id, mLine.modifiersId)));
     const int amount = Cart::getAmountOf(mLine.id, mLine.modifiersId);

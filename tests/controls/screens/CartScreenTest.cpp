@@ -148,6 +148,27 @@ TEST_F(CartScreenTest, OrderingNeedsProductsWhoseTotalIsAboveZero)
     }
 }
 
+TEST_F(CartScreenTest, APresentsPointsShowEveryDigit)
+{
+    const struct
+    {
+        double points;
+        QString text;
+    } cases[] = {
+        {1250000, "1250000"},
+        {12999.99, "12999.99"},
+    };
+    for (const auto& c : cases) {
+        Cart::reset();
+        Cart::setPresent(testkit::pointsPresent("110", c.points, 1));
+        CartScreen* screen = show();
+        CartRenderer* present = row(screen, 0, 0);
+        ASSERT_NE(present, nullptr);
+        EXPECT_EQ(present->priceLabel()->text(), c.text);
+        screen->dispose();
+    }
+}
+
 TEST_F(CartScreenTest, ALineSetToZeroStaysUnderItsOverlayUntilTheScreenIsLeft)
 {
     Cart::setProduct(productLine("101", 1));
