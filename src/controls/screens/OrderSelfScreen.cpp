@@ -26,6 +26,18 @@ namespace app {
 using common::LocaleManager;
 using common::Loose;
 
+namespace {
+
+// The chosen point works then (it may have changed since the time was chosen); the clock counts
+// only with a lead time, so the time the wheels offered stays good while the guest fills the form.
+bool isPickupTime(const QDateTime& time)
+{
+    const double lead = Constants::selfDeliveryOrderTimeOffset();
+    return DatePopup::isWorkingTime(time) && (lead <= 0 || time >= App::currentTime().addMSecs(qint64(lead)));
+}
+
+} // namespace
+
 OrderSelfScreen::OrderSelfScreen()
     : OrderFormScreen(Screens::ORDER_SELF, {QStringLiteral("SCREEN_ORDER_SELF_TITLE"),
                                             QStringLiteral("SCREEN_ORDER_SELF_POINT_BOTTOM_PANEL_TITLE"),
@@ -111,8 +123,7 @@ bool OrderSelfScreen::checkCurrentData()
     if (mTime->text().isEmpty()) {
         failures.append(QStringLiteral("TOAST_ORDER_TIME_IS_REQUIRED"));
         mTime->isError(true);
-    } else if (hasPoint && !DatePopup::accepts(User::orderTime())) {
-        // The time may have passed, or the point changed since it was chosen.
+    } else if (hasPoint && !isPickupTime(User::orderTime())) {
         failures.append(QStringLiteral("TOAST_DATE_POPUP_ERROR_DATE"));
         mTime->isError(true);
     }
