@@ -3,6 +3,7 @@
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/Loose.h"
+#include "common/utils/To.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/fragments/OrderAdditionalFragment.h"
 #include "controls/fragments/OrderPersonalFragment.h"
@@ -25,6 +26,7 @@ namespace app {
 
 using common::LocaleManager;
 using common::Loose;
+using common::To;
 
 namespace {
 
@@ -107,11 +109,11 @@ bool OrderSelfScreen::checkCurrentData()
     }
     QStringList failures;
     const PersonalObject& contact = User::orderPersonal();
-    if (contact.name.isEmpty()) {
+    if (To::isBlank(contact.name)) {
         failures.append(QStringLiteral("TOAST_ORDER_NAME_IS_REQUIRED"));
         mPersonal->isError(Personal::NAME, true);
     }
-    if (contact.phone.size() < Constants::MIN_PHONE_DIGITS) {
+    if (To::isBlank(contact.phone) || contact.phone.size() < Constants::MIN_PHONE_DIGITS) {
         failures.append(QStringLiteral("TOAST_ORDER_PHONE_IS_REQUIRED"));
         mPersonal->isError(Personal::PHONE, true);
     }

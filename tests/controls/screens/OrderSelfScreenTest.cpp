@@ -100,6 +100,12 @@ TEST_F(OrderSelfScreenTest, AConfirmChecksTheContactThePointAndTheTime)
              User::setOrderTime(QDateTime(QDate(2025, 3, 10), QTime(22, 30)));
          },
          "TOAST_DATE_POPUP_ERROR_DATE", false, true},
+        {"a name of blanks",
+         [] {
+             fillValidDraft();
+             User::orderPersonal().name = " \t ";
+         },
+         "TOAST_ORDER_NAME_IS_REQUIRED", false, false},
         {"no contact either",
          [] {
              fillValidDraft();
