@@ -11,8 +11,6 @@
 #include "platform/toolkit/Label.h"
 #include "theme/AppTheme.h"
 
-#include <QLocale>
-
 namespace app {
 
 using common::LocaleManager;
@@ -72,7 +70,7 @@ void MainHomeLoyaltyFragment::setLoyalties(double points)
         mData.insert(LOYALTIES, points);
     if (!isBuilt())
         return;
-    mBalanceRow->balance()->setText(QString::number(points, 'f', QLocale::FloatingPointShortest));
+    mBalanceRow->balance()->setText(common::Loose::toText(points));
     // The row is centred anew.
     invalidate(Invalidation::Layout);
 }
@@ -88,7 +86,8 @@ void MainHomeLoyaltyFragment::commitData()
     else
         mPicture->setSource(QUrl(source));
     mTitle->setText(mData.value(QStringLiteral("title")).toString());
-    mBalanceRow->caption()->setText(LocaleManager::getTranslate(QStringLiteral("FRAGMENT_MAIN_HOME_LOYALTY_TITLE")));
+    mBalanceRow->caption()->setText(
+        LocaleManager::getTranslate(QStringLiteral("FRAGMENT_MAIN_HOME_LOYALTY_TITLE")));
     mButton->setLabel(LocaleManager::getTranslate(QStringLiteral("FRAGMENT_MAIN_HOME_LOYALTY_BUTTON")));
     setLoyalties(common::Loose::toReal(QJsonValue::fromVariant(mData.value(LOYALTIES))));
 }

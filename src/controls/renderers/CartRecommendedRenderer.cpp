@@ -1,6 +1,7 @@
 #include "controls/renderers/CartRecommendedRenderer.h"
 
 #include "common/utils/Device.h"
+#include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/MenuPicture.h"
 #include "data/Place.h"
@@ -9,8 +10,6 @@
 #include "platform/toolkit/Label.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -36,9 +35,8 @@ CartRecommendedRenderer::CartRecommendedRenderer(const ProductObject& product)
     addChild(mName);
     mPrice->setStyleName(AppTheme::STYLE_LABEL_REGULAR_PRICE);
     // A plain number with every digit, as the menu gives it.
-    mPrice->setText(
-        QString::number(std::isnan(product.price) ? 0 : product.price, 'f', QLocale::FloatingPointShortest) +
-        u' ' + LocaleManager::getTranslate(Place::currencyName()));
+    mPrice->setText(common::Loose::toText(std::isnan(product.price) ? 0 : product.price) + u' ' +
+                    LocaleManager::getTranslate(Place::currencyName()));
     addChild(mPrice);
     mAdd->setStyleName(AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY);
     mAdd->setDefaultIcon(new platform::Image(Assets::plusTexture));

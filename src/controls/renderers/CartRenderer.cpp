@@ -21,8 +21,6 @@
 #include "values/Operations.h"
 #include "values/Patterns.h"
 
-#include <QLocale>
-
 #include <algorithm>
 
 namespace app {
@@ -125,7 +123,7 @@ void CartRenderer::commitData()
     mModifiers->setVisible(!mModifiers->text().isEmpty());
     mPointsMark->setVisible(mLine.isPresent);
     if (mLine.isPresent)
-        mPrice->setText(QString::number(mLine.price, 'f', QLocale::FloatingPointShortest));
+        mPrice->setText(Loose::toText(mLine.price));
     else
         mPrice->setText(MenuTileItem::money(Cart::getPriceOf(mLine.id, mLine.modifiersId)));
     const int amount = Cart::getAmountOf(mLine.id, mLine.modifiersId);
