@@ -1,12 +1,15 @@
 #include "support/DemoServerFixture.h"
 
+#include "HolderFixtures.h"
 #include "common/utils/Device.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "data/Place.h"
+#include "data/User.h"
 #include "support/BuiltInKeys.h"
 #include "support/DemoMenu.h"
 #include "theme/AppJson.h"
 #include "utils/ApiRequests.h"
+#include "values/Constants.h"
 #include "values/Deployment.h"
 
 #include <QFileInfo>
@@ -42,6 +45,7 @@ protected:
     void TearDown() override
     {
         Place::reset();
+        app::User::reset();
         LocaleManager::reset();
         app::Deployment::reset();
         common::Device::reset();
@@ -126,5 +130,19 @@ TEST_F(DemoEditionTest, EnglishAndEstonianGuestsFindATextForEveryKeyTheAppLooksU
             }
             EXPECT_TRUE(empty.isEmpty()) << language.toStdString() << ": " << empty.join(' ').toStdString();
         }
+    }
+}
+
+TEST_F(DemoEditionTest, ASavedAddressOfTheDemoGuestKeepsItsCityForTheCourierForm)
+{
+    choose(accounts().first());
+    const QJsonArray addresses = demo::holderFixture(app::Constants::holder())->value("addresses").toArray();
+    ASSERT_FALSE(addresses.isEmpty());
+    app::User::setAddressHistory(addresses);
+    for (const QJsonValue address : addresses) {
+        const app::IdObject city = app::User::getHistoryAddressCity(address["id"].toString());
+        EXPECT_EQ(city.id, QString::number(address["addressValue"]["cityId"].toInt()))
+            << address["id"].toString().toStdString();
+        EXPECT_EQ(city.name, Place::getCityById(city.id).value_or(app::IdObject()).name);
     }
 }
