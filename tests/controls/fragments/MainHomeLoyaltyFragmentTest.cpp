@@ -68,6 +68,7 @@ TEST_F(MainHomeLoyaltyFragmentTest, APictureAtAnAddressTheTransportRefusesIsNotL
         kit->stage.validate();
         EXPECT_TRUE(card->picture()->sourceUrl().isEmpty()) << "nothing is fetched";
         EXPECT_FALSE(card->picture()->isLoaded());
+        kit->stage.savePng("home-loyalty-refused-picture");
         card->removeFromParent(true);
     }
 }

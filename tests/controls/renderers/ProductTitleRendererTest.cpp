@@ -213,6 +213,7 @@ TEST_F(ProductTitleRendererTest, APreviewAtAnAddressTheTransportRefusesIsNotLoad
         EXPECT_TRUE(title->previewSlot()->sourceUrl().isEmpty());
         EXPECT_FALSE(title->previewSlot()->isVisible());
         EXPECT_TRUE(showsPlaceholder(title)) << "the placeholder waits for the full picture";
+        kit.stage.savePng("product-title-refused-preview");
         ASSERT_TRUE(testkit::waitUntil([title] { return showsFullPicture(title); }));
         title->removeFromParent(true);
         CacheManager::clear();
