@@ -2,6 +2,7 @@
 
 #include "common/events/CustomEvent.h"
 #include "common/utils/Loose.h"
+#include "common/utils/managers/ApiManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/BalanceRow.h"
 #include "controls/components/ShadowedCard.h"
@@ -80,11 +81,12 @@ void MainHomeLoyaltyFragment::commitData()
     if (!isBuilt() || !mHasData || !isVisible())
         return;
     const QString preview = mData.value(QStringLiteral("preview")).toString();
-    const QString source = preview.isEmpty() ? QString() : Place::getImageData(preview).source;
-    if (source.isEmpty())
+    const QUrl source(preview.isEmpty() ? QString() : Place::getImageData(preview).source);
+    // The loader fetches by itself: only an address the transport allows.
+    if (source.isEmpty() || !common::ApiManager::isAllowedAddress(source))
         mPicture->setSource(platform::Texture());
     else
-        mPicture->setSource(QUrl(source));
+        mPicture->setSource(source);
     mTitle->setText(mData.value(QStringLiteral("title")).toString());
     mBalanceRow->caption()->setText(
         LocaleManager::getTranslate(QStringLiteral("FRAGMENT_MAIN_HOME_LOYALTY_TITLE")));

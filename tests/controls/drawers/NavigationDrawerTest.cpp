@@ -289,6 +289,26 @@ TEST_F(OpenNavigationDrawer, ATapReportsTheItemWithoutAScreenAndACaptionComesAnd
     EXPECT_EQ(home->caption(), nullptr);
 }
 
+TEST_F(OpenNavigationDrawer, AnInformationLinksIconLoadsOnlyFromAnAddressTheTransportAllows)
+{
+    const struct
+    {
+        QString icon;
+        bool loads;
+    } rows[] = {
+        {"http://127.0.0.1:1/pictures/blog.png", true},
+        {"http://192.0.2.1/pictures/blog.png", false},
+        {"file:///etc/hostname", false},
+        {"qrc:/blog.png", false},
+    };
+    auto* item = screen.add(new app::NavigationDrawerRenderer);
+    for (const auto& row : rows) {
+        item->setData(QVariantMap{{"operation", "open"}, {"title", "Blog"}, {"icon", row.icon}});
+        screen.validate();
+        EXPECT_EQ(item->icon()->sourceUrl(), row.loads ? QUrl(row.icon) : QUrl()) << row.icon.toStdString();
+    }
+}
+
 TEST_F(OpenNavigationDrawer, AThemeChangeBuildsItAgainEmptyUntilItIsOpenedAgain)
 {
     Place::setData(menuData(AUTH_ON));
