@@ -1,6 +1,5 @@
 #include "app/stack/ScreenRegistry.h"
 
-#include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "controls/popups/BirthdayPopup.h"
 #include "controls/popups/BonusPopup.h"
@@ -11,6 +10,7 @@
 #include "controls/popups/ModifiersPopup.h"
 #include "controls/popups/MultiplePopup.h"
 #include "controls/popups/OrderReviewPopup.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/popups/RateAppPopup.h"
 #include "controls/screens/BrowserScreen.h"
 #include "controls/screens/CartScreen.h"

@@ -1,6 +1,5 @@
 #include "controls/screens/OrderCourierScreen.h"
 
-#include "app/operations/PopupFactories.h"
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
 #include "controls/fragments/OrderAdditionalFragment.h"
@@ -8,6 +7,7 @@
 #include "controls/fragments/OrderCourierTimeFragment.h"
 #include "controls/fragments/OrderPersonalFragment.h"
 #include "controls/fragments/OrderPersonsFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "data/App.h"
 #include "data/Place.h"
 #include "data/User.h"
