@@ -2,12 +2,12 @@
 
 #include "app/answers/AnswerMessages.h"
 #include "app/guest/GuestSignOut.h"
-#include "app/operations/EventFields.h"
 #include "app/operations/OperationRouter.h"
 #include "app/operations/OrderingOperations.h"
 #include "app/operations/ScannerResults.h"
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
+#include "common/events/EventFields.h"
 #include "common/utils/DateTime.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
@@ -24,6 +24,8 @@
 namespace app {
 
 using common::Loose;
+using common::objectField;
+using common::objectOf;
 
 namespace {
 

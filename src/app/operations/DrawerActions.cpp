@@ -1,7 +1,6 @@
 #include "app/operations/DrawerActions.h"
 
 #include "app/guest/OrderRoad.h"
-#include "app/operations/EventFields.h"
 #include "app/operations/OperationRouter.h"
 #include "app/operations/OrderingOperations.h"
 #include "app/stack/ScreenStack.h"
@@ -10,6 +9,7 @@
 #include "common/controls/ClStackScreenNavigator.h"
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
+#include "common/events/EventFields.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/LocaleManager.h"
@@ -37,6 +37,7 @@ namespace app {
 
 using common::LocaleManager;
 using common::Loose;
+using common::objectField;
 using platform::ScreenTransition;
 
 namespace {
