@@ -36,6 +36,7 @@
 #include "controls/screens/ProductScreen.h"
 #include "controls/screens/ProfileScreen.h"
 #include "controls/screens/ThemeScreen.h"
+#include "data/LoyaltyStepHint.h"
 #include "data/Place.h"
 #include "values/Screens.h"
 
@@ -127,7 +128,7 @@ void ScreenRegistry::registerPopups()
     };
     for (const auto& [id, maker] : popups)
         PopupFactories::add(id, maker);
-    LoyaltyStepsInfoPopup::setFactory(&LoyaltyStepsInfoPopup::shown);
+    LoyaltyStepHint::setFactory(&LoyaltyStepsInfoPopup::shown);
 }
 
 } // namespace app
