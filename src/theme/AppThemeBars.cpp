@@ -4,7 +4,6 @@
 #include "controls/animation/TabBarSelectionAnimationManager.h"
 #include "controls/components/CustomBottomTab.h"
 #include "controls/components/CustomTab.h"
-#include "controls/renderers/GrayQuietButtonRenderer.h"
 #include "platform/themekit/FadeSkin.h"
 #include "platform/toolkit/DefaultListItemRenderer.h"
 #include "platform/toolkit/Header.h"
@@ -156,7 +155,7 @@ void AppTheme::registerBarAndFieldStyles()
         registry().providerFor(slot).setDefaultStyleFunction(
             [this, function](platform::Control* renderer) { (this->*function)(renderer); });
     };
-    rendererDefault(GrayQuietButtonRenderer::globalStyleProvider(), &AppTheme::setRendererButtonRowStyles);
+    rendererDefault(RendererStyleSlots::grayQuietButtonRenderer(), &AppTheme::setRendererButtonRowStyles);
     rendererDefault(RendererStyleSlots::navigationDrawerRenderer(), &AppTheme::setRendererButtonRowStyles);
     rendererDefault(RendererStyleSlots::defaultDrawerRenderer(), &AppTheme::setRendererRippleStyles);
     rendererDefault(RendererStyleSlots::deliveryRenderer(), &AppTheme::setRendererRippleStyles);
