@@ -1,9 +1,6 @@
 #include "theme/AppTheme.h"
 
 #include "common/utils/Device.h"
-#include "controls/animation/TabBarSelectionAnimationManager.h"
-#include "controls/components/CustomBottomTab.h"
-#include "controls/components/CustomTab.h"
 #include "platform/themekit/FadeSkin.h"
 #include "platform/toolkit/DefaultListItemRenderer.h"
 #include "platform/toolkit/Header.h"
@@ -16,7 +13,10 @@
 #include "platform/toolkit/TextInput.h"
 #include "theme/Assets.h"
 #include "theme/ColorName.h"
+#include "theme/CustomBottomTab.h"
+#include "theme/CustomTab.h"
 #include "theme/RendererStyleSlots.h"
+#include "theme/animation/TabBarSelectionAnimationManager.h"
 
 #include <QtMath>
 
