@@ -2,16 +2,16 @@
 
 #include "app/answers/AnswerMessages.h"
 #include "app/guest/GuestSignOut.h"
-#include "app/operations/EventFields.h"
 #include "app/operations/OperationRouter.h"
 #include "app/operations/OrderingOperations.h"
-#include "app/operations/PopupFactories.h"
 #include "app/operations/ScannerResults.h"
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
+#include "common/events/EventFields.h"
 #include "common/utils/DateTime.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/screens/ProductPagerScreen.h"
 #include "data/App.h"
 #include "data/Place.h"
@@ -25,6 +25,7 @@
 namespace app {
 
 using common::Loose;
+using common::objectField;
 
 namespace {
 

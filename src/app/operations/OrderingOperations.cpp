@@ -2,13 +2,13 @@
 
 #include "app/answers/AnswerMessages.h"
 #include "app/guest/OrderRoad.h"
-#include "app/operations/EventFields.h"
 #include "app/operations/OperationRouter.h"
 #include "app/operations/ScannerResults.h"
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
 #include "app/startup/StartupSequence.h"
 #include "common/controls/ClStackScreenNavigator.h"
+#include "common/events/EventFields.h"
 #include "common/utils/Loose.h"
 #include "controls/drawers/NavigationDrawer.h"
 #include "controls/screens/TabbedScreen.h"
@@ -28,6 +28,7 @@ namespace app {
 
 using common::AlertPopup;
 using common::Loose;
+using common::objectField;
 using platform::ScreenTransition;
 
 namespace {

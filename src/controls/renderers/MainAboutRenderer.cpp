@@ -1,6 +1,5 @@
 #include "controls/renderers/MainAboutRenderer.h"
 
-#include "app/operations/PopupFactories.h"
 #include "common/controls/layouts/HorizontalLayoutBuilder.h"
 #include "common/utils/Device.h"
 #include "common/utils/Loose.h"
@@ -8,6 +7,7 @@
 #include "controls/components/ShadowedCard.h"
 #include "controls/fragments/MainAboutLinkFragment.h"
 #include "controls/fragments/MainAboutRendererWorkFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/renderers/GrayQuietButtonRenderer.h"
 #include "controls/renderers/MainAboutGalleryRenderer.h"
 #include "controls/renderers/MainAboutInfoRenderer.h"

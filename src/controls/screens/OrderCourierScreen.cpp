@@ -1,6 +1,5 @@
 #include "controls/screens/OrderCourierScreen.h"
 
-#include "app/operations/PopupFactories.h"
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/To.h"
@@ -9,6 +8,7 @@
 #include "controls/fragments/OrderCourierTimeFragment.h"
 #include "controls/fragments/OrderPersonalFragment.h"
 #include "controls/fragments/OrderPersonsFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "data/App.h"
 #include "data/Place.h"
 #include "data/User.h"

@@ -1,7 +1,6 @@
 #include "controls/popups/ModifiersPopup.h"
 
 #include "../ShellScreenKit.h"
-#include "app/operations/PopupFactories.h"
 #include "app/stack/ScreenRegistry.h"
 #include "common/controls/ClStepper.h"
 #include "common/controls/popups/Toast.h"
@@ -11,6 +10,7 @@
 #include "controls/components/ProductPopupOpener.h"
 #include "controls/components/SimpleModifier.h"
 #include "controls/fragments/GroupModifierFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/screens/MenuScreen.h"
 #include "data/Cart.h"
 #include "data/Place.h"

@@ -1,11 +1,11 @@
 #include "controls/renderers/MainAboutRenderer.h"
 
 #include "../HomeFixture.h"
-#include "app/operations/PopupFactories.h"
 #include "common/utils/Device.h"
 #include "common/utils/Loose.h"
 #include "controls/fragments/MainAboutLinkFragment.h"
 #include "controls/fragments/MainAboutRendererWorkFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/renderers/GrayQuietButtonRenderer.h"
 #include "controls/renderers/GrayQuietLinkButtonRenderer.h"
 #include "controls/renderers/MainAboutInfoRenderer.h"

@@ -1,7 +1,6 @@
 #include "controls/screens/CartScreen.h"
 
 #include "../ShellScreenKit.h"
-#include "app/operations/PopupFactories.h"
 #include "common/controls/ClStepper.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/Loose.h"
@@ -12,6 +11,7 @@
 #include "controls/popups/LoyaltyStepsCartPresentsPopup.h"
 #include "controls/popups/LoyaltyStepsInfoBubble.h"
 #include "controls/popups/LoyaltyStepsInfoPopup.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/renderers/CartLoyaltyStepsPresentRenderer.h"
 #include "controls/renderers/CartRecommendedRenderer.h"
 #include "controls/renderers/CartRenderer.h"

@@ -2,10 +2,10 @@
 
 #include "../ShellScreenKit.h"
 #include "app/DispatchFixture.h"
-#include "app/operations/PopupFactories.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/MenuPicture.h"
 #include "controls/fragments/MenuScreenEmptyFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/renderers/MenuCategoryRenderer.h"
 #include "controls/renderers/MenuComplicatedTile.h"
 #include "controls/renderers/MenuProductTile.h"

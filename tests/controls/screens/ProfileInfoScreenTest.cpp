@@ -1,12 +1,12 @@
 #include "controls/screens/ProfileInfoScreen.h"
 
 #include "app/DispatchFixture.h"
-#include "app/operations/PopupFactories.h"
 #include "common/controls/Input.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/DateTime.h"
 #include "controls/fragments/ProfileInfoFragment.h"
 #include "controls/fragments/ProfileRankFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/screens/ProfileScreen.h"
 #include "data/App.h"
 #include "data/User.h"
