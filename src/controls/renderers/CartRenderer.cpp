@@ -117,6 +117,9 @@ void CartRenderer::commitData()
     const ProductObject product = Place::getProductById(mLine.id);
     const common::ImageModel preview = Place::getImageData(product.preview);
     mPicture->setPicture(preview, MenuPicture::Placeholder::WhileLoadingOrAbsent);
+    // The picture fills its square, cropped; the default one in place of none shows whole.
+    mPicture->setScaleMode(preview.source.isEmpty() ? MenuPicture::ScaleMode::Fit
+                                                    : MenuPicture::ScaleMode::Cover);
     const QString name = LocaleManager::getTranslate(product.name);
     mName->setText(Place::isEnabledMultiple() ? VariantName::joined(name) : name);
     mModifiers->setText(modifiersText(mLine.modifiersId));
