@@ -36,6 +36,7 @@
 #include "support/HandClock.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
+#include "theme/AppTheme.h"
 #include "theme/Assets.h"
 #include "utils/ApiRequests.h"
 #include "values/Deployment.h"
@@ -130,6 +131,39 @@ TEST_F(MainLoyaltyScreenTest, SignedOutShowsOnlyTheInvitationWhoseButtonLeadsToT
     kit->stage.savePng("loyalty-signed-out");
     testkit::tap(page->emptyButton());
     EXPECT_EQ(sent("LOGIN"), QStringList{Screens::MAIN});
+}
+
+// The main screen comes back on the loyalty tab (from the login screen, the cart ...): the tab
+// is built as the page the navigator restores, and is laid out as on a first showing.
+TEST_F(MainLoyaltyScreenTest, TheTabBuiltOnAReturnToTheMainScreenSpansTheStage)
+{
+    const qreal inner = common::Device::stageWidth() - 2 * MainLoyaltyScreen::GAP;
+    for (const bool authed : {false, true}) {
+        SCOPED_TRACE(authed);
+        if (authed)
+            signIn(10);
+        show();
+        MainLoyaltyScreen* page = show(leave(main));
+        ASSERT_TRUE(page);
+        clock.advance(0.5);
+        kit->stage.validate();
+        if (authed) {
+            kit->stage.savePng("loyalty-signed-in-back");
+            for (const platform::DisplayObject* block : std::initializer_list<const platform::DisplayObject*>{
+                     page->countBlock(), page->addBlock(), page->presentsBlock(), page->infoBlock(),
+                     page->historyBlock()})
+                EXPECT_EQ(block->width(), inner);
+        } else {
+            kit->stage.savePng("loyalty-signed-out-back");
+            const platform::Label* message = page->emptyMessage();
+            EXPECT_FALSE(message->text().isEmpty());
+            EXPECT_EQ(message->width(), inner);
+            EXPECT_LT(message->height(), 3 * app::AppTheme::fsTitle) << "one line or two";
+            EXPECT_EQ(page->emptyButton()->y(), message->y() + message->height() + MainLoyaltyScreen::GAP)
+                << "the button right under the message";
+        }
+        leave(main);
+    }
 }
 
 TEST_F(MainLoyaltyScreenTest, SignedInShowsTheBlocksFromTheHeldState)
