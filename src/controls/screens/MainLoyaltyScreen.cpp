@@ -109,7 +109,7 @@ void MainLoyaltyScreen::commitData()
     updateLoyaltiesCount();
     mInfo->setData(Place::loyaltyInfo());
     mPresents->setData(Place::loyaltyPresent());
-    restoreScrollOnce(mColumn, 0);
+    restoreEntryOnce(mColumn);
     mHistory->commitData();
     checkHistory();
 }

@@ -330,6 +330,48 @@ TEST_F(MainLoyaltyScreenTest, TheScrollPositionComesBackOnceAfterTheMainScreenWa
     EXPECT_EQ(page->column()->alpha(), 1);
 }
 
+TEST_F(MainLoyaltyScreenTest, AnEntryWithoutAPositionIsRestoredInPlaceAndLeftNull)
+{
+    // As the main screen leaves it when the home page asks for the loyalty tab.
+    signIn(10);
+    const platform::ScreenProperties kept = std::make_shared<QVariantMap>(
+        QVariantMap{{Screens::MAIN, QVariantMap{{"currentPageIndex", MainScreen::LOYALTY}}},
+                    {Screens::MAIN_LOYALTY, QVariantMap()}});
+    MainLoyaltyScreen* page = show(kept);
+    EXPECT_EQ(page->column()->alpha(), 0);
+    EXPECT_TRUE(page->isRestorePending());
+    clock.advance(0.1);
+    EXPECT_TRUE(kept->value(Screens::MAIN_LOYALTY).isNull()) << "each entry is restored once";
+    EXPECT_EQ(page->column()->verticalScrollPosition(), 0);
+    EXPECT_EQ(page->column()->alpha(), 0);
+    clock.advance(0.1);
+    EXPECT_EQ(page->column()->alpha(), 1);
+
+    page->commitData();
+    EXPECT_FALSE(page->isRestorePending()) << "a null entry asks for nothing";
+    EXPECT_EQ(page->column()->alpha(), 1);
+}
+
+TEST_F(MainLoyaltyScreenTest, AFillWhileARestoreWaitsShowsTheColumnAtOnce)
+{
+    signIn(10);
+    User::setLoyaltyHistory(QJsonArray{transaction(1, "2026-03-01 10:00:00", 1, 0)});
+    MainLoyaltyScreen* page = show();
+    page->column()->validate();
+    page->column()->setVerticalScrollPosition(200);
+    const platform::ScreenProperties kept = leave(main);
+
+    page = show(kept);
+    ASSERT_EQ(page->column()->alpha(), 0);
+    page->commitData();
+    EXPECT_EQ(page->column()->alpha(), 1);
+    clock.advance(0.1);
+    kit->stage.validate();
+    EXPECT_EQ(page->column()->verticalScrollPosition(), 200) << "the waiting restore still scrolls";
+    EXPECT_TRUE(kept->value(Screens::MAIN_LOYALTY).isNull());
+    EXPECT_EQ(page->column()->alpha(), 1);
+}
+
 TEST_F(MainLoyaltyScreenTest, APromoCodeGoesOutAsTyped)
 {
     signIn(10);
