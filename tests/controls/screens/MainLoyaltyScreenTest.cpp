@@ -34,10 +34,12 @@
 #include "platform/toolkit/TabNavigator.h"
 #include "platform/toolkit/ToggleButton.h"
 #include "support/HandClock.h"
+#include "support/OffscreenStage.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
+#include "theme/ColorName.h"
 #include "utils/ApiRequests.h"
 #include "values/Deployment.h"
 #include "values/Screens.h"
@@ -67,6 +69,34 @@ QJsonObject transaction(int id, const QString& created, const QJsonValue& type, 
     if (id % 2 == 0)
         record.insert("description", "For an order");
     return record;
+}
+
+// The deepest ink of an object as the guest sees it: of the pixels of its box, the one farthest
+// from white.
+QColor inkOf(testkit::OffscreenStage& stage, const platform::DisplayObject* object)
+{
+    const QImage image = stage.render();
+    const qreal scale = stage.stage().scaleFactor();
+    const QRectF box = object->mapToScene(QRectF(QPointF(), object->size())).boundingRect();
+    const QRect pixels = QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect() & image.rect();
+    QColor ink = Qt::white;
+    int farthest = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            const int distance = 3 * 255 - color.red() - color.green() - color.blue();
+            if (distance > farthest) {
+                farthest = distance;
+                ink = color;
+            }
+        }
+    return ink;
+}
+
+int channelGap(const QColor& a, const QColor& b)
+{
+    return std::max(
+        {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 class MainLoyaltyScreenTest : public HomeFixture
@@ -240,6 +270,26 @@ TEST_F(MainLoyaltyScreenTest, SignedInShowsTheBlocksFromTheHeldState)
     page->column()->setVerticalScrollPosition(page->column()->maxVerticalScrollPosition());
     kit->stage.validate();
     kit->stage.savePng("loyalty-signed-in-bottom");
+}
+
+TEST_F(MainLoyaltyScreenTest, TheHistorysIconsAndSignsShowInThePrimaryColour)
+{
+    signIn(10);
+    User::setLoyaltyHistory(QJsonArray{transaction(1, "2026-03-01 10:00:00", 16, 1),
+                                       transaction(2, "2026-02-01 10:00:00", 1, 0)});
+    MainLoyaltyScreen* page = show();
+    ASSERT_EQ(page->historyBlock()->rowCount(), 2);
+    platform::ScrollContainer* column = page->column();
+    column->validate();
+    column->setVerticalScrollPosition(column->maxVerticalScrollPosition());
+    kit->stage.savePng("loyalty-history-signs");
+    const QColor primary = QColor::fromRgb(app::AppTheme::color(app::ColorName::primary));
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        app::MainLoyaltyHistoryRenderer* row = page->historyBlock()->row(index);
+        EXPECT_LE(channelGap(inkOf(kit->stage, row->sign()), primary), 8) << (index == 0 ? "plus" : "minus");
+        EXPECT_LE(channelGap(inkOf(kit->stage, row->icon()), primary), 8) << "the kind's icon";
+    }
 }
 
 TEST_F(MainLoyaltyScreenTest, TileSidesAndPointsStrips)
