@@ -415,6 +415,7 @@ TEST_F(MainLoyaltyScreenTest, AFillWhileARestoreWaitsShowsTheColumnAtOnce)
     ASSERT_EQ(page->column()->alpha(), 0);
     page->commitData();
     EXPECT_EQ(page->column()->alpha(), 1);
+    kit->stage.savePng("loyalty-fill-during-restore");
     clock.advance(0.1);
     kit->stage.validate();
     EXPECT_EQ(page->column()->verticalScrollPosition(), 200) << "the waiting restore still scrolls";
