@@ -69,12 +69,12 @@ protected:
     bool hitsOwnArea() const override { return true; }
 
 private:
-    QString mId;
-    platform::ScreenProperties mTabState;
-    bool mBuilt = false;
     // Takes the list to mRestoring, when it is a number, and shows it a moment later.
     void placeAndReveal(platform::Scroller* list, double glideSeconds);
 
+    QString mId;
+    platform::ScreenProperties mTabState;
+    bool mBuilt = false;
     platform::AnimationHandle mRestore;
     qreal mRestoring = 0;
 };
