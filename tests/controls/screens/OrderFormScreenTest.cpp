@@ -108,13 +108,13 @@ TEST_F(OrderFormScreenTest, AfterAChosenTimeTheLastPanelComesAboveTheTotalBar)
     testkit::tap(form->timePanel()->optionCheck(app::OrderCourierTimeFragment::SET_TIME));
     clock.advance(0.5);
 
-    testkit::wheel(kit.stage.stage(), QPointF(345, 300), 100);
+    testkit::wheel(kit.stage.stage(), QPointF(120, 300), 100);
     clock.advance(1);
     EXPECT_NEAR(roomUnderTheLastPanel(form), 16, 0.5) << "by the wheel";
 
     page->setVerticalScrollPosition(0);
     for (int drag = 0; drag < 10; ++drag)
-        testkit::drag(kit.stage.stage(), QPointF(345, 500), QPointF(0, -400), 10);
+        testkit::drag(kit.stage.stage(), QPointF(120, 500), QPointF(0, -400), 10);
     clock.advance(1);
     EXPECT_NEAR(roomUnderTheLastPanel(form), 16, 0.5) << "by drags";
 }
