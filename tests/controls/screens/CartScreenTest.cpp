@@ -262,6 +262,17 @@ TEST_F(CartScreenTest, PlusAtTheTopWritesTheSameAmountAgainAndRefreshes)
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(CartScreenTest, FourQuickTapsOnAStepperAddFourAndFourMoreTakeThemAway)
+{
+    Cart::setProduct(productLine("101", 1));
+    CartScreen* screen = show();
+    // Through the window: the second tap of each quick pair comes as a double click.
+    testkit::quickTaps(kit.stage.stage(), testkit::centreOf(row(screen, 0, 0)->stepper()->rightButton()), 4);
+    EXPECT_EQ(Cart::getAmountOf("101"), 5);
+    testkit::quickTaps(kit.stage.stage(), testkit::centreOf(row(screen, 0, 0)->stepper()->leftButton()), 4);
+    EXPECT_EQ(Cart::getAmountOf("101"), 1);
+}
+
 TEST_F(CartScreenTest, ALineWhoseProductLeftTheMenuShowsAnEmptyNameAndThePlaceholder)
 {
     Cart::setProduct(productLine("101", 1));
