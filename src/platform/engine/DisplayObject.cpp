@@ -244,6 +244,11 @@ void DisplayObject::setDropShadow(const std::optional<DropShadow>& shadow)
         return;
     }
     setGraphicsEffect(new DropShadowEffect(*shadow));
+    // Qt keeps where an object was painted, to repaint there when it moves, only for objects with
+    // contents of their own, and the children keep where they were in the shadow's picture, not
+    // in the window. A shadowed object counts as having contents, then, and keeps counting so
+    // after its shadow goes, so that the area the shadow last covered is repainted.
+    setFlag(ItemHasNoContents, false);
     applyShadowScale();
 }
 

@@ -7,11 +7,15 @@
 #include "support/OffscreenStage.h"
 #include "support/Pictures.h"
 #include "support/TouchInput.h"
+#include "support/Wait.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -96,5 +100,72 @@ TEST(StageView, WhatTheFrameHeldBeforeNeverShowsThroughTheStage)
                 EXPECT_EQ(overRed.pixelColor(20, 20), colour);
             }
         }
+    }
+}
+
+TEST(StageView, AShadowedGroupLeavesNoPixelsWhereItWas)
+{
+    // A window repaints only the areas the scene marks; those a shadowed group drew over before
+    // it moved must be among them (a drawer closing, a toast going).
+    struct Case
+    {
+        const char* name;
+        // Moves the group out of sight, a frame painted at each step.
+        std::function<void(DisplayObject*, const std::function<bool()>&)> leave;
+    };
+    const Case cases[] = {
+        {"slides off to the left",
+         [](DisplayObject* group, const std::function<bool()>& nextFrame) {
+             while (group->x() > -group->width()) {
+                 group->setX(group->x() - 9.7);
+                 ASSERT_TRUE(nextFrame());
+             }
+         }},
+        {"sinks out at the bottom",
+         [](DisplayObject* group, const std::function<bool()>& nextFrame) {
+             while (group->y() < group->stage()->height()) {
+                 group->setY(group->y() + 7.3);
+                 ASSERT_TRUE(nextFrame());
+             }
+         }},
+    };
+    for (const Case& leaving : cases) {
+        SCOPED_TRACE(leaving.name);
+        testkit::OffscreenStage screen(QSizeF(160, 80), 1);
+        screen.stage().setColor(Qt::white);
+        auto* group = screen.add(new DisplayObject);
+        group->setSize(60, 60);
+        group->setPos(50, 5);
+        auto* body = new Image(testkit::solidTexture(Qt::red));
+        body->setSize(60, 60);
+        group->addChild(body);
+        group->setDropShadow(DropShadow{});
+        int frames = 0;
+        QObject::connect(&screen.view(), &StageView::painted, [&frames] { ++frames; });
+        const std::function<bool()> nextFrame = [&frames] {
+            const int before = frames;
+            return testkit::waitUntil([&] { return frames > before; });
+        };
+        auto shown = [&screen] {
+            return screen.view()
+                .screen()
+                ->grabWindow(screen.view().winId())
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        screen.validate();
+        ASSERT_TRUE(nextFrame());
+        ASSERT_EQ(shown().pixelColor(80, 35), QColor(Qt::red));
+
+        leaving.leave(group, nextFrame);
+        const QImage window = shown();
+        const QImage fresh = screen.render();
+        ASSERT_EQ(window.size(), fresh.size());
+        int stale = 0;
+        for (int y = 0; y < fresh.height(); ++y) {
+            for (int x = 0; x < fresh.width(); ++x)
+                stale += window.pixel(x, y) != fresh.pixel(x, y);
+        }
+        EXPECT_EQ(stale, 0);
     }
 }
