@@ -3,6 +3,7 @@
 #include "platform/engine/Image.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
+#include "platform/toolkit/Restyle.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
 #include "values/Operations.h"
@@ -46,8 +47,8 @@ void CartAmountButtons::show(int amount)
     mMinus->setIncludeInLayout(amount > 0);
     mAmount->setVisible(amount > 0);
     mAmount->setText(QString::number(amount));
-    mPlus->setStyleName(amount > 0 ? AppTheme::STYLE_BUTTON_PRIMARY_QUIET
-                                   : AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY);
+    platform::restyle(mPlus, amount > 0 ? AppTheme::STYLE_BUTTON_PRIMARY_QUIET
+                                        : AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY);
 }
 
 void CartAmountButtons::placeRightOf(qreal right, qreal middle)

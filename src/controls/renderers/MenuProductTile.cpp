@@ -5,6 +5,7 @@
 #include "platform/engine/Image.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
+#include "platform/toolkit/Restyle.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
 #include "theme/ColorName.h"
@@ -59,8 +60,8 @@ void MenuProductTile::commitData()
     mMinus->setVisible(amount > 0);
     mAmount->setVisible(amount > 0);
     mAmount->setText(QString::number(amount));
-    mPlus->setStyleName(amount > 0 ? AppTheme::STYLE_BUTTON_PRIMARY_QUIET
-                                   : AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY);
+    platform::restyle(mPlus, amount > 0 ? AppTheme::STYLE_BUTTON_PRIMARY_QUIET
+                                        : AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY);
     mPrice->setText(next.price);
     mOldPrice->setText(next.oldPrice);
     mOldPrice->setVisible(!next.oldPrice.isEmpty());

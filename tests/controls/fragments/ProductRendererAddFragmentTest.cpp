@@ -6,15 +6,13 @@
 #include "data/Place.h"
 #include "models/CartObject.h"
 #include "platform/engine/Image.h"
-#include "platform/themekit/FadeSkin.h"
-#include "platform/themekit/RippleEffect.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
+#include "support/ButtonLook.h"
 #include "support/DemoMenu.h"
 #include "support/HandClock.h"
 #include "support/TouchInput.h"
 #include "theme/AppTheme.h"
-#include "theme/ColorName.h"
 #include "values/Operations.h"
 
 #include <gtest/gtest.h>
@@ -92,19 +90,9 @@ TEST_F(ProductRendererAddFragmentTest, TheButtonsFollowTheProductAndTheCart)
 
 TEST_F(ProductRendererAddFragmentTest, ThePlusLooksQuietWhileTheProductIsInTheCart)
 {
-    // What the guest sees of the plus: its resting background, its icon's colour, its ripple.
-    const auto look = [this] {
-        kit.stage.validate();
-        const platform::Button* plus = bar->plusButton();
-        const auto* skin = qobject_cast<const platform::FadeSkin*>(plus->defaultSkin());
-        const auto* ripple = plus->findChild<platform::RippleEffect*>(QString(), Qt::FindDirectChildrenOnly);
-        return std::tuple{skin && !skin->textureForState(platform::ControlState::Up).isNull(),
-                          plus->iconTint().value_or(0), ripple ? ripple->kind() : platform::RippleKind::Tab};
-    };
-    const std::tuple filled{true, QRgb(AppTheme::color(app::ColorName::white)),
-                            platform::RippleKind::ActionButton};
-    const std::tuple quiet{false, QRgb(AppTheme::color(app::ColorName::primary)),
-                           platform::RippleKind::PrimaryQuiet};
+    const auto look = [this] { return testkit::lookOf(bar->plusButton()); };
+    const testkit::ButtonLook filled = testkit::filledPlusLook();
+    const testkit::ButtonLook quiet = testkit::quietPlusLook();
     // The bar's taps change the cart as the card's pager does.
     bar->addEventListener(common::CustomEvent::EVENT, bar, [this](platform::Event& event) {
         const QString operation = event.data().toMap().value("operation").toString();

@@ -21,6 +21,7 @@
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
 #include "platform/toolkit/PanelScreen.h"
+#include "support/ButtonLook.h"
 #include "support/CatalogueMenu.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
@@ -226,6 +227,7 @@ TEST_F(MenuScreenTest, PlusAndMinusChangeTheCartAndRefreshTheTilesInPlace)
     kit.stage.validate();
     const int renderers = screen->list()->rendererCount();
     EXPECT_FALSE(margherita->minusButton()->isVisible());
+    EXPECT_EQ(testkit::lookOf(margherita->plusButton()), testkit::filledPlusLook());
 
     testkit::tap(margherita->plusButton());
     kit.stage.validate();
@@ -233,6 +235,7 @@ TEST_F(MenuScreenTest, PlusAndMinusChangeTheCartAndRefreshTheTilesInPlace)
     EXPECT_EQ(Cart::productList().first().price, 120);
     EXPECT_TRUE(margherita->minusButton()->isVisible());
     EXPECT_EQ(margherita->amountLabel()->text(), "1");
+    EXPECT_EQ(testkit::lookOf(margherita->plusButton()), testkit::quietPlusLook());
     EXPECT_EQ(screen->list()->rendererCount(), renderers) << "no renderer made";
     EXPECT_EQ(screen->list()->verticalScrollPosition(), 40) << "scroll kept";
     EXPECT_EQ(tile<app::MenuProductTile>(screen, 0), margherita);
@@ -245,6 +248,7 @@ TEST_F(MenuScreenTest, PlusAndMinusChangeTheCartAndRefreshTheTilesInPlace)
     EXPECT_FALSE(margherita->minusButton()->isVisible());
     EXPECT_FALSE(margherita->amountLabel()->isVisible());
     EXPECT_TRUE(margherita->plusButton()->isVisible());
+    EXPECT_EQ(testkit::lookOf(margherita->plusButton()), testkit::filledPlusLook());
     EXPECT_TRUE(opened.isEmpty());
 }
 

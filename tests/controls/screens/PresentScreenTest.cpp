@@ -11,6 +11,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/layouts/PaddedLayout.h"
+#include "support/ButtonLook.h"
 #include "support/HandClock.h"
 #include "support/TouchInput.h"
 #include "theme/AppTheme.h"
@@ -155,6 +156,27 @@ TEST_F(PresentScreenTest, TheBarPutsThePresentIntoTheCartAtItsPointsPrice)
     screen->dispose();
     PresentScreen* back = open(QVariant(), kept);
     EXPECT_EQ(shownId(back), "901");
+}
+
+TEST_F(PresentScreenTest, ThePlusLooksQuietWhileThePresentIsInTheCart)
+{
+    PresentScreen* screen = open(QVariantMap{{"id", "903"}, {"index", 1}});
+    ASSERT_TRUE(bar(screen));
+    EXPECT_EQ(testkit::lookOf(bar(screen)->buttons().plus()), testkit::filledPlusLook());
+    testkit::tap(bar(screen)->buttons().plus());
+    clock.advance(1);
+    ASSERT_EQ(Cart::presentAmountOf("903"), 1);
+    EXPECT_EQ(testkit::lookOf(bar(screen)->buttons().plus()), testkit::quietPlusLook()) << "in the cart";
+    kit->stage.savePng("present-page-plus-in-cart");
+    testkit::tap(bar(screen)->buttons().plus());
+    clock.advance(1);
+    EXPECT_EQ(Cart::presentAmountOf("903"), 2);
+    EXPECT_EQ(testkit::lookOf(bar(screen)->buttons().plus()), testkit::quietPlusLook()) << "still in it";
+    testkit::tap(bar(screen)->buttons().minus());
+    testkit::tap(bar(screen)->buttons().minus());
+    clock.advance(1);
+    ASSERT_EQ(Cart::presentAmountOf("903"), 0);
+    EXPECT_EQ(testkit::lookOf(bar(screen)->buttons().plus()), testkit::filledPlusLook()) << "out of it again";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/ListCollection.h"
+#include "support/ButtonLook.h"
 #include "support/HandClock.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
@@ -108,6 +109,7 @@ TEST_F(PresentsScreenTest, PlusAndMinusChangeThePresentsOwnLine)
     app::MenuPresentTile* dearest = tile(screen, 0);
     EXPECT_FALSE(dearest->buttons().minus()->isVisible());
     EXPECT_TRUE(dearest->buttons().plus()->hasStyleName(app::AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY));
+    EXPECT_EQ(testkit::lookOf(dearest->buttons().plus()), testkit::filledPlusLook());
     EXPECT_FALSE(screen->cartCounter()->isVisible());
 
     testkit::tap(dearest->buttons().plus());
@@ -122,12 +124,14 @@ TEST_F(PresentsScreenTest, PlusAndMinusChangeThePresentsOwnLine)
     EXPECT_TRUE(dearest->buttons().minus()->isVisible());
     EXPECT_EQ(dearest->buttons().amount()->text(), "1");
     EXPECT_TRUE(dearest->buttons().plus()->hasStyleName(app::AppTheme::STYLE_BUTTON_PRIMARY_QUIET));
+    EXPECT_EQ(testkit::lookOf(dearest->buttons().plus()), testkit::quietPlusLook());
     EXPECT_EQ(screen->cartCounter()->text(), "1");
 
     testkit::tap(dearest->buttons().minus());
     ASSERT_EQ(Cart::presentList().size(), 1);
     EXPECT_EQ(Cart::presentList().first().amount, 0) << "the line stays at 0";
     EXPECT_FALSE(tile(screen, 0)->buttons().minus()->isVisible());
+    EXPECT_EQ(testkit::lookOf(tile(screen, 0)->buttons().plus()), testkit::filledPlusLook());
 
     // A product line of the same id counts for the product, not for the present.
     app::CartObject product;
