@@ -245,7 +245,8 @@ void tintedShapes(AtlasBuilder& atlas)
 }
 
 // Icons in white: their users tint them (styles of app-bar and quiet buttons, drawer rows,
-// form blocks, tabs, badges, the points history's rows).
+// form blocks, tabs, badges, the points history's rows, the product card's section headers,
+// the payment choices, the rank's rows, the login's edit pencil, the dialogs' cross).
 void tintedIcons(AtlasBuilder& atlas)
 {
     const Icon icons[] = {
@@ -310,6 +311,16 @@ void tintedIcons(AtlasBuilder& atlas)
         {"loyalty_history_share", icon::SHARE},
         {"plus_bonus", icon::ADD_CIRCLE},
         {"minus_bonus", icon::REMOVE_CIRCLE},
+        {"product_description", icon::DESCRIPTION},
+        {"product_values", icon::RESTAURANT_MENU},
+        {"pay_money", icon::PAYMENTS},
+        {"pay_card", icon::CREDIT_CARD},
+        {"pay_online", icon::CREDIT_SCORE},
+        {"profile_rank_name", icon::MILITARY_TECH},
+        {"profile_rank_discount", icon::PERCENT},
+        {"profile_rank_time", icon::TIMER},
+        {"edit", icon::EDIT},
+        {"close", icon::CLOSE},
     };
     for (const Icon& entry : icons)
         glyphRegion(atlas, QString::fromLatin1(entry.name), entry.code, WHITE);
@@ -325,21 +336,7 @@ void tintedIcons(AtlasBuilder& atlas)
 // Icons shown in their own colours.
 void colouredIcons(AtlasBuilder& atlas, const Palette& c)
 {
-    const Icon primary[] = {
-        {"product_description", icon::DESCRIPTION},
-        {"product_weight", icon::SCALE},
-        {"product_values", icon::RESTAURANT_MENU},
-        {"pay_money", icon::PAYMENTS},
-        {"pay_card", icon::CREDIT_CARD},
-        {"pay_online", icon::CREDIT_SCORE},
-        {"profile_rank_name", icon::MILITARY_TECH},
-        {"profile_rank_discount", icon::PERCENT},
-        {"profile_rank_time", icon::TIMER},
-        {"edit", icon::EDIT},
-    };
-    for (const Icon& entry : primary)
-        glyphRegion(atlas, QString::fromLatin1(entry.name), entry.code, c.primary());
-    glyphRegion(atlas, "close", icon::CLOSE, c.grayDark());
+    glyphRegion(atlas, "product_weight", icon::SCALE, c.primary());
     glyphRegion(atlas, "screen-delivery-point-distance", icon::DIRECTIONS_WALK, c.primary(), QSizeF(16, 16));
     glyphRegion(atlas, "loyalty_steps_present_icon", icon::REDEEM, c.primary(), QSizeF(32, 32));
     glyphRegion(atlas, "loyalty_steps_present_button", icon::CARD_GIFTCARD, c.primary(), QSizeF(32, 32));

@@ -24,6 +24,7 @@ public:
     static constexpr qreal HEADER_HEIGHT = 38;
     static constexpr qreal TEXT_LEFT = 32;
 
+    platform::Image* headerIcon() const { return mHeaderIcon; }
     platform::Label* headerLabel() const { return mHeaderText; }
 
 protected:

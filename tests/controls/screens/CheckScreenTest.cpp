@@ -36,9 +36,12 @@
 #include "support/CartMenu.h"
 #include "support/CatalogueFixture.h"
 #include "support/HandClock.h"
+#include "support/Ink.h"
 #include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
+#include "theme/AppTheme.h"
+#include "theme/ColorName.h"
 #include "utils/ApiRequests.h"
 #include "values/DeliveryType.h"
 #include "values/Operations.h"
@@ -108,6 +111,29 @@ TEST_F(CheckScreenTest, ThePaymentChoiceKeepsAnOfferedSystemElseTakesTheFirst)
             kit.stage.savePng("check-screen");
         screen->dispose();
     }
+}
+
+TEST_F(CheckScreenTest, ThePaymentIconsShowTheChosenOneInThePrimaryColourAndTheOthersInGray)
+{
+    User::setPaysystem(1);
+    CheckScreen* screen = show({{"paysystems", QJsonArray{QJsonObject{{"id", 1}, {"name", "Cash"}},
+                                                          QJsonObject{{"id", 8}, {"name", "Card"}},
+                                                          QJsonObject{{"id", 2}, {"name", "Bank"}}}}});
+    const app::ToggleRow* payments = screen->paymentsPanel()->buttons();
+    ASSERT_EQ(payments->count(), 3);
+    const QColor primary = QColor::fromRgb(app::AppTheme::color(app::ColorName::primary));
+    const QColor gray = QColor::fromRgb(app::AppTheme::color(app::ColorName::gray));
+    for (const int chosen : {0, 2}) {
+        SCOPED_TRACE(chosen);
+        testkit::tap(payments->buttonAt(chosen));
+        clock.advance(0.31);
+        for (int index = 0; index < payments->count(); ++index)
+            EXPECT_LE(testkit::channelGap(testkit::inkOf(kit.stage, payments->buttonAt(index)->defaultIcon()),
+                                          index == chosen ? primary : gray),
+                      8)
+                << index;
+    }
+    kit.stage.savePng("check-payment-icons");
 }
 
 TEST_F(CheckScreenTest, TheChangePanelFoldsAwayForACardAndTheCardPanelNeedsSavedCards)

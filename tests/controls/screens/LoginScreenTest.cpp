@@ -9,10 +9,13 @@
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "support/HandClock.h"
+#include "support/Ink.h"
 #include "support/KeyInput.h"
 #include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
+#include "theme/AppTheme.h"
+#include "theme/ColorName.h"
 #include "utils/ApiRequests.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
@@ -121,6 +124,19 @@ TEST_F(LoginScreenTest, TheFieldsTheButtonsAndTheAnswersMoveTheState)
     EXPECT_EQ(screen->currentState(), LoginScreen::STATE_LOGIN_CONFIRM) << "edit with a full phone";
     EXPECT_EQ(look(screen), LOGIN_CONFIRM);
     kit.stage.savePng("login-state-login-confirm");
+}
+
+TEST_F(LoginScreenTest, TheEditPencilShowsInThePrimaryColour)
+{
+    LoginScreen* screen = showLogin();
+    testkit::typeInto(screen->loginInput(), "1234567890");
+    screen->api_eventHandler(answer("cas200"));
+    ASSERT_EQ(look(screen), PIN);
+    // The deepest ink is the pencil's on a white ground.
+    kit.stage.stage().setColor(Qt::white);
+    const QColor primary = QColor::fromRgb(app::AppTheme::color(app::ColorName::primary));
+    EXPECT_LE(testkit::channelGap(testkit::inkOf(kit.stage, screen->loginEdit()->defaultIcon()), primary), 8);
+    kit.stage.savePng("login-edit-pencil");
 }
 
 TEST_F(LoginScreenTest, ThePromoFieldAndThePrivacyCaptionFollowTheAccount)

@@ -34,6 +34,7 @@
 #include "platform/toolkit/TabNavigator.h"
 #include "platform/toolkit/ToggleButton.h"
 #include "support/HandClock.h"
+#include "support/Ink.h"
 #include "support/OffscreenStage.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
@@ -69,34 +70,6 @@ QJsonObject transaction(int id, const QString& created, const QJsonValue& type, 
     if (id % 2 == 0)
         record.insert("description", "For an order");
     return record;
-}
-
-// The deepest ink of an object as the guest sees it: of the pixels of its box, the one farthest
-// from white.
-QColor inkOf(testkit::OffscreenStage& stage, const platform::DisplayObject* object)
-{
-    const QImage image = stage.render();
-    const qreal scale = stage.stage().scaleFactor();
-    const QRectF box = object->mapToScene(QRectF(QPointF(), object->size())).boundingRect();
-    const QRect pixels = QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect() & image.rect();
-    QColor ink = Qt::white;
-    int farthest = 0;
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            const QColor color = image.pixelColor(x, y);
-            const int distance = 3 * 255 - color.red() - color.green() - color.blue();
-            if (distance > farthest) {
-                farthest = distance;
-                ink = color;
-            }
-        }
-    return ink;
-}
-
-int channelGap(const QColor& a, const QColor& b)
-{
-    return std::max(
-        {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 class MainLoyaltyScreenTest : public HomeFixture
@@ -287,8 +260,10 @@ TEST_F(MainLoyaltyScreenTest, TheHistorysIconsAndSignsShowInThePrimaryColour)
     for (int index : {0, 1}) {
         SCOPED_TRACE(index);
         app::MainLoyaltyHistoryRenderer* row = page->historyBlock()->row(index);
-        EXPECT_LE(channelGap(inkOf(kit->stage, row->sign()), primary), 8) << (index == 0 ? "plus" : "minus");
-        EXPECT_LE(channelGap(inkOf(kit->stage, row->icon()), primary), 8) << "the kind's icon";
+        EXPECT_LE(testkit::channelGap(testkit::inkOf(kit->stage, row->sign()), primary), 8)
+            << (index == 0 ? "plus" : "minus");
+        EXPECT_LE(testkit::channelGap(testkit::inkOf(kit->stage, row->icon()), primary), 8)
+            << "the kind's icon";
     }
 }
 

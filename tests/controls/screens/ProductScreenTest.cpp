@@ -14,6 +14,7 @@
 #include "controls/renderers/ProductPropertiesRenderer.h"
 #include "controls/renderers/ProductPropertyRenderer.h"
 #include "controls/renderers/ProductRenderer.h"
+#include "controls/renderers/ProductSectionRenderer.h"
 #include "controls/renderers/ProductTitleRenderer.h"
 #include "data/Cart.h"
 #include "data/Place.h"
@@ -29,9 +30,12 @@
 #include "support/CatalogueFixture.h"
 #include "support/DemoMenu.h"
 #include "support/HandClock.h"
+#include "support/Ink.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
+#include "theme/AppTheme.h"
 #include "theme/Assets.h"
+#include "theme/ColorName.h"
 #include "utils/ApiRequests.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
@@ -253,6 +257,28 @@ TEST_F(ProductScreenTest, LooksOfAnOrdinaryAndACallBackPage)
     ASSERT_NE(callBack, nullptr);
     EXPECT_EQ(callBack->callBackBar()->button()->label(), "ASK THE PRICE");
     kit.stage.savePng("product-card-call-back");
+}
+
+TEST_F(ProductScreenTest, TheSectionHeadersShowTheirIconsInThePrimaryColour)
+{
+    ProductScreen* screen = show(tile(0));
+    auto* card = qobject_cast<app::ProductRenderer*>(page(screen));
+    ASSERT_NE(card, nullptr);
+    const QColor primary = QColor::fromRgb(app::AppTheme::color(app::ColorName::primary));
+    platform::List* sections = card->sectionList();
+    QStringList headers;
+    for (int row = 0; row < sections->dataProvider()->length(); ++row) {
+        sections->scrollToRow(row);
+        kit.stage.validate();
+        auto* section = qobject_cast<app::ProductSectionRenderer*>(sections->rendererAt(row));
+        if (!section || !section->headerIcon())
+            continue;
+        headers << section->headerLabel()->text();
+        EXPECT_LE(testkit::channelGap(testkit::inkOf(kit.stage, section->headerIcon()), primary), 8)
+            << headers.last().toStdString();
+    }
+    EXPECT_EQ(headers, (QStringList{"Description", "Nutrition (per 100 g)"}));
+    kit.stage.savePng("product-card-section-headers");
 }
 
 // The card through the whole app against the demo server: the guest of holder 180 starts with

@@ -10,13 +10,19 @@
 #include "controls/screens/ProfileScreen.h"
 #include "data/App.h"
 #include "data/User.h"
+#include "platform/engine/Image.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/TabNavigator.h"
+#include "support/DisplayTree.h"
 #include "support/HandClock.h"
+#include "support/Ink.h"
 #include "support/TextEntry.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
+#include "theme/AppTheme.h"
+#include "theme/Assets.h"
+#include "theme/ColorName.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 
@@ -261,6 +267,29 @@ TEST_F(ProfileInfoScreenTest, TheRankCountsDownAndAnEndedRankAsksAgainAtMostOnce
         EXPECT_FALSE(rank->includeInLayout());
         rank->dispose();
     }
+}
+
+TEST_F(ProfileInfoScreenTest, TheRanksIconsShowInTheAccentColour)
+{
+    ProfileInfoScreen* info = openAs("1234567890");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(User::client().rank);
+    const QColor accent = QColor::fromRgb(app::AppTheme::color(app::ColorName::accent));
+    const QList<platform::Image*> icons = testkit::below<platform::Image>(info->rank());
+    int shown = 0;
+    for (const platform::Image* icon : icons) {
+        for (const app::AtlasRegion* region :
+             {&app::Assets::profileRankNameTexture, &app::Assets::profileRankDiscountTexture,
+              &app::Assets::profileRankTimeTexture}) {
+            if (icon->texture() != region->texture())
+                continue;
+            ++shown;
+            EXPECT_LE(testkit::channelGap(testkit::inkOf(stage, icon), accent), 8)
+                << region->name().toStdString();
+        }
+    }
+    EXPECT_EQ(shown, 3);
+    stage.savePng("profile-rank-icons");
 }
 
 } // namespace
