@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace testkit {
 
@@ -23,19 +24,34 @@ QGraphicsView* viewOf(platform::Stage& stage)
     return views.isEmpty() ? nullptr : views.first();
 }
 
-void send(platform::Stage& stage, QEvent::Type type, const QPointF& point, Qt::MouseButton button,
-          Qt::MouseButtons buttons, qint64 timestamp = 0)
+// Where a stage point lies on the view's viewport, in its own and in screen coordinates.
+struct ViewportPoint
+{
+    QWidget* viewport = nullptr;
+    QPointF local;
+    QPointF global;
+};
+
+std::optional<ViewportPoint> viewportPoint(platform::Stage& stage, const QPointF& point)
 {
     QGraphicsView* view = viewOf(stage);
     if (!view) {
         ADD_FAILURE() << "the stage has no view to send input to; use OffscreenStage";
-        return;
+        return std::nullopt;
     }
     const QPointF local = view->viewportTransform().map(point);
-    const QPointF global = view->viewport()->mapToGlobal(local);
-    QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
+    return ViewportPoint{view->viewport(), local, view->viewport()->mapToGlobal(local)};
+}
+
+void send(platform::Stage& stage, QEvent::Type type, const QPointF& point, Qt::MouseButton button,
+          Qt::MouseButtons buttons, qint64 timestamp = 0)
+{
+    const auto at = viewportPoint(stage, point);
+    if (!at)
+        return;
+    QMouseEvent event(type, at->local, at->local, at->global, button, buttons, Qt::NoModifier);
     event.setTimestamp(ulong(timestamp));
-    QApplication::sendEvent(view->viewport(), &event);
+    QApplication::sendEvent(at->viewport, &event);
 }
 
 QPoint inWindow(QGraphicsView* view, const QPointF& point)
@@ -123,18 +139,14 @@ void quickTaps(platform::Stage& stage, const QPointF& point, int count)
 
 void wheel(platform::Stage& stage, const QPointF& point, int notches)
 {
-    QGraphicsView* view = viewOf(stage);
-    if (!view) {
-        ADD_FAILURE() << "the stage has no view to send input to; use OffscreenStage";
+    const auto at = viewportPoint(stage, point);
+    if (!at)
         return;
-    }
-    const QPointF local = view->viewportTransform().map(point);
-    const QPointF global = view->viewport()->mapToGlobal(local);
     const QPoint notch(0, notches < 0 ? 120 : -120);
     for (int turned = 0; turned < std::abs(notches); ++turned) {
-        QWheelEvent event(local, global, QPoint(), notch, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
-        QApplication::sendEvent(view->viewport(), &event);
+        QWheelEvent event(at->local, at->global, QPoint(), notch, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(at->viewport, &event);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
 #include "platform/engine/TapRecognizer.h"
-#include "platform/engine/TouchEvent.h"
 #include "platform/toolkit/Check.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
@@ -24,9 +23,6 @@ void GeocodeManyResultsPopupRenderer::initialize()
     mRadio->setStyleName(AppTheme::STYLE_CHECK_AS_RADIO);
     mRadio->setLayoutData(AnchorLayoutDataBuilder(NAN, NAN, NAN, 0, NAN, 0).build());
     mRadio->setSelectedQuietly(isSelected());
-    // The radio's own taps toggle it; they are no tap on the row.
-    mRadio->addEventListener(platform::Event::TOUCH, this,
-                             [](platform::Event& event) { event.stopPropagation(); });
     mRadio->addEventListener(platform::Event::CHANGE, this, [this](platform::Event&) { radioChanged(); });
     addChild(mRadio);
 
@@ -38,7 +34,11 @@ void GeocodeManyResultsPopupRenderer::initialize()
     mAddress->setLayoutData(AnchorLayoutDataBuilder(NAN, 0, NAN, TEXT_LEFT, NAN, 0).build());
     addChild(mAddress);
 
-    new platform::TapRecognizer(this);
+    // The radio's own taps toggle it; they are no tap on the row. Its touches still reach the
+    // list, so that a drag begun on it scrolls.
+    (new platform::TapRecognizer(this))->setZone([this](const QPointF& local) {
+        return !mRadio->bounds().contains(local);
+    });
 }
 
 void GeocodeManyResultsPopupRenderer::commitData()

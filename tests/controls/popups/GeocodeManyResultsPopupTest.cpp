@@ -160,6 +160,23 @@ TEST_F(GeocodeManyResultsPopupTest, OpensOnTheMeanPointWithNothingSelectedAndFli
     EXPECT_TRUE(reports.isEmpty());
 }
 
+TEST_F(GeocodeManyResultsPopupTest, ADragBegunOnARadioScrollsTheListAndChoosesNothing)
+{
+    QJsonArray many;
+    for (int i = 0; i < 12; ++i)
+        many.append(result(QStringLiteral("Россия, Москва, Тверская улица, %1").arg(i + 1), 55.75 + i * 0.001,
+                           37.61));
+    show(many);
+    popup->list()->validate();
+    ASSERT_GT(popup->list()->maxVerticalScrollPosition(), 0) << "a list longer than its view";
+
+    testkit::drag(row(1)->radio(), QPointF(0, -60));
+    clock.advance(1);
+    EXPECT_GT(popup->list()->verticalScrollPosition(), 30);
+    EXPECT_EQ(popup->list()->selectedIndex(), -1);
+    EXPECT_FALSE(row(1)->radio()->isSelected());
+}
+
 TEST_F(GeocodeManyResultsPopupTest, ApplyNeedsARowWhileNotListedAlwaysReportsCustom)
 {
     show(STREET);

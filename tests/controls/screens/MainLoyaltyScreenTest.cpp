@@ -108,6 +108,17 @@ protected:
         return screens;
     }
 
+    // A signed-in guest's loyalty tab with some history, scrolled and then covered by another screen.
+    platform::ScreenProperties leaveScrolledTo(double position)
+    {
+        signIn(10);
+        User::setLoyaltyHistory(QJsonArray{transaction(1, "2026-03-01 10:00:00", 1, 0)});
+        MainLoyaltyScreen* page = show();
+        page->column()->validate();
+        page->column()->setVerticalScrollPosition(position);
+        return leave(main);
+    }
+
     // Brings the object into the column's view and taps it.
     void tapInColumn(MainLoyaltyScreen* page, platform::DisplayObject* object)
     {
@@ -327,16 +338,11 @@ TEST_F(MainLoyaltyScreenTest, TheEditionsSwitchLeavesTheAddBlockOut)
 
 TEST_F(MainLoyaltyScreenTest, TheScrollPositionComesBackOnceAfterTheMainScreenWasCovered)
 {
-    signIn(10);
-    User::setLoyaltyHistory(QJsonArray{transaction(1, "2026-03-01 10:00:00", 1, 0)});
-    MainLoyaltyScreen* page = show();
-    page->column()->validate();
-    page->column()->setVerticalScrollPosition(200);
-    const platform::ScreenProperties kept = leave(main);
+    const platform::ScreenProperties kept = leaveScrolledTo(200);
     ASSERT_EQ(kept->value(Screens::MAIN_LOYALTY).toMap().value("verticalScrollPosition").toDouble(), 200)
         << "written into the very object the stack keeps";
 
-    page = show(kept);
+    MainLoyaltyScreen* page = show(kept);
     EXPECT_EQ(page->column()->alpha(), 0) << "hidden until it is back in place";
     EXPECT_TRUE(page->isRestorePending());
     clock.advance(0.1);
@@ -379,14 +385,9 @@ TEST_F(MainLoyaltyScreenTest, AnEntryWithoutAPositionIsRestoredInPlaceAndLeftNul
 
 TEST_F(MainLoyaltyScreenTest, AFillWhileARestoreWaitsShowsTheColumnAtOnce)
 {
-    signIn(10);
-    User::setLoyaltyHistory(QJsonArray{transaction(1, "2026-03-01 10:00:00", 1, 0)});
-    MainLoyaltyScreen* page = show();
-    page->column()->validate();
-    page->column()->setVerticalScrollPosition(200);
-    const platform::ScreenProperties kept = leave(main);
+    const platform::ScreenProperties kept = leaveScrolledTo(200);
 
-    page = show(kept);
+    MainLoyaltyScreen* page = show(kept);
     ASSERT_EQ(page->column()->alpha(), 0);
     page->commitData();
     EXPECT_EQ(page->column()->alpha(), 1);
