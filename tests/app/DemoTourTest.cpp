@@ -1,11 +1,13 @@
 // The demo edition as a guest tours it, in the whole app against the demo server: English, the
 // centre restaurant, the home page, a menu level, a pizza's options, the cart, the check of a
-// pick-up order and the loyalty tab of a signed-in guest. Each stop keeps its picture
-// (tour-1-home.png to tour-6-loyalty.png), which scripts/screenshots makes the README's.
+// pick-up order, the order placed, and the loyalty tab of a signed-in guest. Six stops keep
+// their pictures (tour-1-home.png to tour-6-loyalty.png), which scripts/screenshots makes the
+// README's.
 
 #include "app/DispatchFixture.h"
 
 #include "common/controls/Input.h"
+#include "common/controls/popups/AlertPopup.h"
 #include "common/controls/popups/Toast.h"
 #include "controls/components/CachedPicture.h"
 #include "controls/components/SimpleModifier.h"
@@ -37,7 +39,6 @@
 #include "platform/toolkit/ScrollContainer.h"
 #include "platform/toolkit/TabBar.h"
 #include "support/DisplayTree.h"
-#include "support/KeyInput.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
 #include "values/Screens.h"
@@ -125,7 +126,7 @@ private:
 
 } // namespace
 
-TEST_F(DemoTourTest, FromTheHomePageThroughAPizzasOptionsToTheCheckAndTheLoyaltyTab)
+TEST_F(DemoTourTest, FromTheHomePageThroughAPizzasOptionsAndTheCheckToAnOrderAndTheLoyaltyTab)
 {
     start("test.demo");
     ASSERT_TRUE(waitForScreen(Screens::LANGUAGE));
@@ -202,11 +203,16 @@ TEST_F(DemoTourTest, FromTheHomePageThroughAPizzasOptionsToTheCheckAndTheLoyalty
     ASSERT_TRUE(waitForScreen(Screens::CHECK));
     keep("tour-5-check");
 
-    // Back on the main screen, the loyalty tab.
-    while (main->activeScreenId() != Screens::MAIN) {
-        ASSERT_TRUE(testkit::pressBack(stage.stage()));
-        ASSERT_TRUE(testkit::waitUntil([this] { return !main->navigator()->isTransitionActive(); }));
-    }
+    // Paid in cash at the counter: the order goes, the cart empties and the main screen says so.
+    testkit::tap(activeScreen<app::CheckScreen>()->confirmButton());
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_TRUE(app::Cart::productList().isEmpty());
+    ASSERT_TRUE(testkit::waitUntil([this] { return alertButtons().size() == 1; }));
+    stage.savePng("demo-order-accepted");
+    pressAlertButton(alertButtons().first());
+    ASSERT_TRUE(testkit::waitUntil([this] { return popUps<common::AlertPopup>().isEmpty(); }));
+
+    // The loyalty tab.
     home = activeScreen<app::MainScreen>();
     testkit::tap(home->tabBar()->tabAt(home->tabCount() - 1));
     ASSERT_TRUE(
