@@ -43,6 +43,7 @@
 #include "support/Wait.h"
 #include "values/Screens.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QPointer>
 
@@ -53,13 +54,17 @@ namespace {
 class DemoTourTest : public DispatchFixture
 {
 protected:
+    // Longer than any frame's step, so that two pictures this far apart show whether anything moves.
+    static constexpr int STILL_MS = 300;
+
     void SetUp() override
     {
         DispatchFixture::SetUp();
         // The pictures' loads of this test alone: whatever is still in flight goes with it.
         platform::ImageLoader::setNetworkAccessManager(&mNetwork);
-        // Midday, when the centre takes pick-ups.
-        const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+        // A Monday's midday, when the centre takes pick-ups; a clock that stands still keeps
+        // the countdowns of the pictures from one run to the next.
+        const QDateTime noon(QDate(2026, 12, 21), QTime(12, 0));
         app::App::setClock([noon] { return noon; });
     }
 
@@ -69,17 +74,23 @@ protected:
         platform::ImageLoader::setNetworkAccessManager(nullptr);
     }
 
-    // Waits until every picture on the stage shows, no toast is up and nothing moves any more,
-    // then keeps the stage's picture under the name.
+    // Waits until every picture on the stage shows, no toast is up and nothing has moved for a
+    // while, then keeps the stage's picture under the name.
     void keep(const QString& name)
     {
         QImage before;
-        ASSERT_TRUE(testkit::waitUntil([this, &before] {
-            if (!picturesShow() || !popUps<common::Toast>().isEmpty())
+        QElapsedTimer since;
+        ASSERT_TRUE(testkit::waitUntil([&] {
+            if (!picturesShow() || !popUps<common::Toast>().isEmpty()) {
+                before = QImage();
+                return false;
+            }
+            if (!before.isNull() && since.elapsed() < STILL_MS)
                 return false;
             const QImage now = stage.render();
             const bool still = now == before;
             before = now;
+            since.start();
             return still;
         })) << name.toStdString();
         stage.savePng(name);
