@@ -45,7 +45,6 @@
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
-#include <QPointer>
 
 using app::Screens;
 
@@ -180,14 +179,17 @@ TEST_F(DemoTourTest, FromTheHomePageThroughAPizzasOptionsAndTheCheckToAnOrderAnd
     ASSERT_TRUE(testkit::waitUntil([options] { return options->alpha() == 1; }));
     ASSERT_EQ(options->rows().size(), 2) << "the base and the toppings";
     for (app::ModifierRow* row : options->rows()) {
+        auto* group = qobject_cast<app::GroupModifierFragment*>(row);
+        ASSERT_TRUE(group);
         stage.validate();
-        testkit::tap(qobject_cast<app::GroupModifierFragment*>(row)->options().value(0)->check());
+        testkit::tap(group->options().value(0)->check());
     }
     keep("tour-3-options");
     testkit::tap(options->applyButton());
     ASSERT_TRUE(testkit::waitUntil([this] { return popUps<app::ModifiersPopup>().isEmpty(); }));
     EXPECT_EQ(app::Cart::productAmountOf("101"), 1);
 
+    // The app bar's cart button, as its tap sends.
     send({{"screen", Screens::BASE}, {"operation", "CART"}});
     ASSERT_TRUE(waitForScreen(Screens::CART));
     keep("tour-4-cart");
