@@ -217,7 +217,10 @@ TEST_F(DemoTourTest, FromTheHomePageThroughAPizzasOptionsAndTheCheckToAnOrderAnd
     keep("tour-5-check");
 
     // Paid in cash at the counter: the order goes, the cart empties and the main screen says so.
-    testkit::tap(activeScreen<app::CheckScreen>()->confirmButton());
+    auto* check = activeScreen<app::CheckScreen>();
+    check->page()->setVerticalScrollPosition(check->page()->maxVerticalScrollPosition());
+    stage.validate();
+    testkit::tap(check->confirmButton());
     ASSERT_TRUE(waitForScreen(Screens::MAIN));
     EXPECT_TRUE(app::Cart::productList().isEmpty());
     ASSERT_TRUE(testkit::waitUntil([this] { return alertButtons().size() == 1; }));
