@@ -19,7 +19,7 @@ struct State
     std::optional<QJsonObject> currentLoyaltyStep;
     std::optional<CartObject> selectedPresent;
     double previousTotalPrice = 0;
-    std::shared_ptr<LoyaltyStepsInfoPopup> currentNotification;
+    std::shared_ptr<LoyaltyStepHint> currentNotification;
 };
 
 State& state()
@@ -96,7 +96,7 @@ void LoyaltySteps::setPreviousTotalPrice(double total)
     state().previousTotalPrice = total;
 }
 
-const std::shared_ptr<LoyaltyStepsInfoPopup>& LoyaltySteps::currentNotification()
+const std::shared_ptr<LoyaltyStepHint>& LoyaltySteps::currentNotification()
 {
     return state().currentNotification;
 }
@@ -119,13 +119,13 @@ void LoyaltySteps::checkLoyaltyStep()
             if (rose && previous > sum)
                 return; // passed already before this change
             if (rose)
-                showLoyaltyStepAlert(LoyaltyStepsInfoPopup::STEP);
+                showLoyaltyStepAlert(LoyaltyStepHint::STEP);
             state().selectedPresent.reset();
             current = step;
             return;
         }
         if (sumOf(step, QStringLiteral("prompt")) < total)
-            showLoyaltyStepAlert(LoyaltyStepsInfoPopup::PROMPT, sum);
+            showLoyaltyStepAlert(LoyaltyStepHint::PROMPT, sum);
         if (lowestSum > total)
             current.reset();
     }
@@ -133,13 +133,13 @@ void LoyaltySteps::checkLoyaltyStep()
 
 void LoyaltySteps::showLoyaltyStepAlert(const QString& type, double value)
 {
-    const bool isPrompt = type == LoyaltyStepsInfoPopup::PROMPT;
-    if (!isPrompt && type != LoyaltyStepsInfoPopup::STEP)
+    const bool isPrompt = type == LoyaltyStepHint::PROMPT;
+    if (!isPrompt && type != LoyaltyStepHint::STEP)
         return;
     if (state().currentNotification)
         state().currentNotification->tween_destroyHandler();
-    state().currentNotification = isPrompt ? LoyaltyStepsInfoPopup::create(type, value - Cart::totalPrice())
-                                           : LoyaltyStepsInfoPopup::create(type);
+    state().currentNotification =
+        isPrompt ? LoyaltyStepHint::create(type, value - Cart::totalPrice()) : LoyaltyStepHint::create(type);
 }
 
 void LoyaltySteps::removeStepPresent()

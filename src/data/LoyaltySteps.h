@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/popups/LoyaltyStepsInfoPopup.h"
+#include "data/LoyaltyStepHint.h"
 #include "models/CartObject.h"
 
 #include <QJsonObject>
@@ -29,7 +29,7 @@ public:
     static double previousTotalPrice();
     static void setPreviousTotalPrice(double total);
     // The hint shown last.
-    static const std::shared_ptr<LoyaltyStepsInfoPopup>& currentNotification();
+    static const std::shared_ptr<LoyaltyStepHint>& currentNotification();
 
     // Runs after each product change of the cart; only with steps and a signed-in guest.
     static void checkLoyaltyStep();

@@ -176,7 +176,8 @@ bool PickupSlots::isSpanFree(const QJsonArray& days, const Span& span, int cooki
     const QDateTime to = DateTime::getDateFromUTCTimeStamp(span.to);
     if (!from.isValid() || !to.isValid())
         return false;
-    const QString date = to.toUTC().date().toString(Qt::ISODate);
+    // The day page that listed the slot: the one of its end's local date.
+    const QString date = localFields(to).date().toString(Qt::ISODate);
     for (const QJsonValue day : days) {
         if (day["date"].toString() != date)
             continue;

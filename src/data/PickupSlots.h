@@ -44,9 +44,10 @@ public:
     static QList<PickupSlotRow> rowsOf(const QList<PickupSlot>& offered);
     // The span that an order of `cookingLoad` slots ending with the slot takes.
     static Span spanOf(const PickupSlot& slot, int cookingLoad, int interval);
-    // Whether the booked span is still free in the grid: its day (the grid day of the span's
-    // end date) still lists it with a valid slot length, it does not start before now and
-    // none of its slots is busy. A day that is gone takes the span with it.
+    // Whether the booked span is still free in the grid: its day (the grid day of the local
+    // date of the span's end, as the day pages group the slots) is still listed with a valid
+    // slot length, the span does not start before now and none of its slots is busy. A day that
+    // is gone takes the span with it.
     static bool isSpanFree(const QJsonArray& days, const Span& span, int cookingLoad);
     // The units of the cart's products that take cooking: the slots an order occupies.
     static int cookingLoad();

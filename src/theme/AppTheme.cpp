@@ -2,12 +2,12 @@
 
 #include "common/controls/ClStepper.h"
 #include "common/theme/ThemeLoaderModel.h"
-#include "controls/animation/TabBarSelectionAnimationManager.h"
 #include "platform/engine/Stage.h"
 #include "theme/AppJson.h"
 #include "theme/Assets.h"
 #include "theme/BuiltInAssets.h"
 #include "theme/ColorName.h"
+#include "theme/animation/TabBarSelectionAnimationManager.h"
 
 #include <QJsonArray>
 

@@ -1,10 +1,6 @@
 #include "theme/AppTheme.h"
 
 #include "common/utils/Device.h"
-#include "controls/animation/TabBarSelectionAnimationManager.h"
-#include "controls/components/CustomBottomTab.h"
-#include "controls/components/CustomTab.h"
-#include "controls/renderers/GrayQuietButtonRenderer.h"
 #include "platform/themekit/FadeSkin.h"
 #include "platform/toolkit/DefaultListItemRenderer.h"
 #include "platform/toolkit/Header.h"
@@ -17,7 +13,10 @@
 #include "platform/toolkit/TextInput.h"
 #include "theme/Assets.h"
 #include "theme/ColorName.h"
+#include "theme/CustomBottomTab.h"
+#include "theme/CustomTab.h"
 #include "theme/RendererStyleSlots.h"
+#include "theme/animation/TabBarSelectionAnimationManager.h"
 
 #include <QtMath>
 
@@ -156,7 +155,7 @@ void AppTheme::registerBarAndFieldStyles()
         registry().providerFor(slot).setDefaultStyleFunction(
             [this, function](platform::Control* renderer) { (this->*function)(renderer); });
     };
-    rendererDefault(GrayQuietButtonRenderer::globalStyleProvider(), &AppTheme::setRendererButtonRowStyles);
+    rendererDefault(RendererStyleSlots::grayQuietButtonRenderer(), &AppTheme::setRendererButtonRowStyles);
     rendererDefault(RendererStyleSlots::navigationDrawerRenderer(), &AppTheme::setRendererButtonRowStyles);
     rendererDefault(RendererStyleSlots::defaultDrawerRenderer(), &AppTheme::setRendererRippleStyles);
     rendererDefault(RendererStyleSlots::deliveryRenderer(), &AppTheme::setRendererRippleStyles);

@@ -14,6 +14,12 @@ platform::StyleProviderSlot& RendererStyleSlots::deliveryRenderer()
     return slot;
 }
 
+platform::StyleProviderSlot& RendererStyleSlots::grayQuietButtonRenderer()
+{
+    static platform::StyleProviderSlot slot;
+    return slot;
+}
+
 platform::StyleProviderSlot& RendererStyleSlots::mainAboutGalleryRenderer()
 {
     static platform::StyleProviderSlot slot;

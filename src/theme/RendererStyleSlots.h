@@ -15,6 +15,7 @@ public:
 
     static platform::StyleProviderSlot& defaultDrawerRenderer();
     static platform::StyleProviderSlot& deliveryRenderer();
+    static platform::StyleProviderSlot& grayQuietButtonRenderer();
     static platform::StyleProviderSlot& mainAboutGalleryRenderer();
     static platform::StyleProviderSlot& navigationDrawerRenderer();
 };

@@ -58,8 +58,10 @@ QString ExternalLinks::telLink(const QString& phone)
 
 QString ExternalLinks::mailLink(const QString& address)
 {
+    // Letters and digits of any script (with their marks), so that internationalised
+    // addresses pass; no separator, query or header can ride along.
     static const QRegularExpression plainAddress(QRegularExpression::anchoredPattern(
-        QStringLiteral("[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+")));
+        QStringLiteral("[\\p{L}\\p{M}\\p{N}._%+-]+@[\\p{L}\\p{M}\\p{N}-]+(\\.[\\p{L}\\p{M}\\p{N}-]+)+")));
     const QString trimmed = address.trimmed();
     if (!plainAddress.match(trimmed).hasMatch())
         return {};

@@ -23,7 +23,8 @@ public:
     static bool openPage(const QString& text);
     // "tel:" and the "+" signs and digits of the phone; nothing for a phone without digits.
     static bool dial(const QString& phone);
-    // "mailto:" and the address, only for a plain address (name@domain.tld).
+    // "mailto:" and the address, only for a plain address (name@domain.tld, also in letters of
+    // other scripts, which go percent-encoded).
     static bool mail(const QString& address);
 
     // What dial and mail would open; an empty text when they would refuse.

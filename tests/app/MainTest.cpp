@@ -2,7 +2,6 @@
 
 #include "PushSender.h"
 #include "ZipPack.h"
-#include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "common/controls/popups/AlertPopup.h"
 #include "common/events/CustomEvent.h"
@@ -12,6 +11,7 @@
 #include "common/utils/crypto/SHA.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/ShellScreenKit.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/popups/UpdateBlockerPopup.h"
 #include "controls/screens/LanguageScreen.h"
 #include "controls/screens/LoadScreen.h"

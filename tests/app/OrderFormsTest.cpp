@@ -126,7 +126,7 @@ TEST_F(OrderFormsTest, ASelfPickupIsCheckedWithThePointAndAUtcTime)
 {
     startWithCart();
     // The wheels offer the minute a minute from now, seconds dropped: late in a minute, a
-    // running clock passes it before the OK or the check. Here the clock stands still.
+    // running clock passes it before the OK. Here the clock stands still until then.
     const QDateTime now = QDateTime::currentDateTime();
     app::App::setClock([now] { return now; });
     User::setCity(*app::Place::getCityById("2"));
@@ -146,6 +146,9 @@ TEST_F(OrderFormsTest, ASelfPickupIsCheckedWithThePointAndAUtcTime)
     const QString utc = User::orderTime().toUTC().toString("yyyy-MM-dd HH:mm:ss");
     ASSERT_TRUE(testkit::waitUntil([this] { return popUps<app::DatePopup>().isEmpty(); }));
 
+    // Two minutes on the form: without a lead time the time offered stays good.
+    const QDateTime later = now.addSecs(120);
+    app::App::setClock([later] { return later; });
     testkit::tap(form->totalBar()->button());
     ASSERT_TRUE(waitForScreen(Screens::CHECK));
     const QJsonObject sent = lastCheck().data;

@@ -11,6 +11,7 @@
 #include "controls/fragments/OrderConfirmFragment.h"
 #include "controls/fragments/OrderPersonalFragment.h"
 #include "controls/renderers/OrderSelfTimeDayRenderer.h"
+#include "controls/screens/DeliveryPointScreen.h"
 #include "controls/screens/DeliveryScreen.h"
 #include "controls/screens/OrderPersonalScreen.h"
 #include "controls/screens/OrderSelfTimeDayScreen.h"
@@ -161,6 +162,50 @@ TEST_F(SlotBookingTest, ASlotIsBookedThroughTheContactTheRecheckedCheckAndTheRec
     ASSERT_TRUE(testkit::waitUntil([this] { return callsOf("CreateOrder") == 1; }));
     EXPECT_EQ(callsOf("GetOrderTimeGrid"), 3) << "the order waits for a last look at the slot";
     EXPECT_EQ(last("CreateOrder")["orderTime"], booked);
+}
+
+TEST_F(SlotBookingTest, WithoutAStoredPointThePointComesFirstAndItsSlotIsBooked)
+{
+    startWithCart();
+    User::setCity(*app::Place::getCityById("2"));
+    User::setOrderPoint();
+    chooseSelfPickup();
+    ASSERT_TRUE(waitForScreen(Screens::DELIVERY_POINT));
+    EXPECT_EQ(callsOf("GetOrderTimeGrid"), 0) << "no grid without a point";
+
+    auto* points = activeScreen<app::DeliveryPointScreen>();
+    testkit::tap(points->tabBar()->tabAt(app::DeliveryPointScreen::TAB_LIST));
+    int night = -1;
+    for (int row = 0; row < points->points().size(); ++row)
+        if (points->points().at(row)["id"] == "b2")
+            night = row;
+    ASSERT_GE(night, 0);
+    stage.validate();
+    stage.savePng("slot-point-list");
+    testkit::tap(points->list()->rendererAt(night));
+    testkit::tap(points->applyButton());
+
+    ASSERT_TRUE(waitForScreen(Screens::ORDER_SELF_TIME));
+    EXPECT_EQ(main->navigator()->history().last().id, Screens::DELIVERY) << "back leads to the choice";
+    ASSERT_EQ(callsOf("GetOrderTimeGrid"), 1);
+    EXPECT_EQ(last("GetOrderTimeGrid")["point"]["id"], "b2");
+    stage.validate();
+    stage.savePng("slot-screen");
+    chooseSlot(0, 0);
+    ASSERT_TRUE(waitForScreen(Screens::ORDER_PERSONAL));
+    auto* contact = activeScreen<app::OrderPersonalScreen>();
+    testkit::retypeInto(contact->personalPanel()->nameInput(), " Vera ");
+    testkit::retypeInto(contact->personalPanel()->phoneInput(), "9001234567");
+    testkit::tap(contact->totalBar()->button());
+
+    ASSERT_TRUE(waitForScreen(Screens::CHECK));
+    const QJsonObject check = last("CreateCheck");
+    EXPECT_EQ(check["deliveryDetails"]["point"]["id"], "b2");
+    EXPECT_EQ(check["orderTime"]["to"], User::orderTimeTo());
+    EXPECT_EQ(check["client"]["name"], " Vera ") << "sent as typed";
+    main->router().this_eventHandler({{"screen", Screens::CHECK}, {"operation", "APPLY"}});
+    ASSERT_TRUE(testkit::waitUntil([this] { return callsOf("CreateOrder") == 1; }));
+    EXPECT_EQ(last("CreateOrder")["deliveryDetails"]["point"]["id"], "b2");
 }
 
 TEST_F(SlotBookingTest, ASlotTakenOrGoneMeanwhileLeadsBackToAFreshSlotScreen)

@@ -11,7 +11,7 @@
 #include "platform/toolkit/PopUpManager.h"
 #include "theme/AppJson.h"
 
-ShellScreenKit::ShellScreenKit(const QString& locale)
+ShellScreenKit::ShellScreenKit(const QString& locale, const QSizeF& stageSize) : stage(stageSize)
 {
     common::Device::initStage(int(stage.stage().width()), int(stage.stage().height()));
     common::LocaleManager::reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Stage.h"
 #include "support/DisplayTree.h"
 #include "support/OffscreenStage.h"
 #include "theme/AppTheme.h"
@@ -11,13 +12,15 @@
 
 #include "platform/engine/DisplayObject.h"
 
-// A phone stage under the app's built-in theme with the built-in texts in one locale, for the
-// tests of the shell's screens and pop-ups. It keeps every operation event that the objects it
-// hears send.
+// A phone stage (360x640 unless told) under the app's built-in theme with the built-in texts in
+// one locale, for the tests of the shell's screens and pop-ups. It keeps every operation event
+// that the objects it hears send.
 class ShellScreenKit
 {
 public:
-    explicit ShellScreenKit(const QString& locale = QStringLiteral("en_US"));
+    explicit ShellScreenKit(const QString& locale = QStringLiteral("en_US"),
+                            const QSizeF& stageSize = QSizeF(platform::Stage::DEFAULT_WIDTH,
+                                                             platform::Stage::DEFAULT_HEIGHT));
     ~ShellScreenKit();
 
     // Puts the object on the stage and hears its operation events.

@@ -6,8 +6,8 @@
 
 using app::Cart;
 using app::CartObject;
+using app::LoyaltyStepHint;
 using app::LoyaltySteps;
-using app::LoyaltyStepsInfoPopup;
 using app::Place;
 
 namespace {
@@ -20,11 +20,11 @@ struct Shown
 };
 
 // Stands in for the drawn hint and notes what was shown and taken away.
-class RecordedHint : public LoyaltyStepsInfoPopup
+class RecordedHint : public LoyaltyStepHint
 {
 public:
     RecordedHint(const QString& type, double value, int& removed)
-        : LoyaltyStepsInfoPopup(type, value), mRemoved(removed)
+        : LoyaltyStepHint(type, value), mRemoved(removed)
     {
     }
     void tween_destroyHandler() override { ++mRemoved; }
@@ -51,7 +51,7 @@ protected:
         MenuTest::SetUp();
         loadMenu();
         app::User::setIsAuthed(true);
-        LoyaltyStepsInfoPopup::setFactory([this](const QString& type, double value) {
+        LoyaltyStepHint::setFactory([this](const QString& type, double value) {
             auto hint = std::make_shared<RecordedHint>(type, value, removed);
             shown.push_back({hint->type(), hint->value()});
             return hint;
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        LoyaltyStepsInfoPopup::setFactory(nullptr);
+        LoyaltyStepHint::setFactory(nullptr);
         MenuTest::TearDown();
     }
 

@@ -281,6 +281,52 @@ TEST_F(PickupSlotsTest, ARecheckFindsTheSpanFreeOnlyOnItsDayWhileNeitherPassedNo
     EXPECT_FALSE(PickupSlots::isSpanFree(grid, {at(D, "23:45"), at(E, "00:30")}, 3)) << "began yesterday";
 }
 
+TEST_F(PickupSlotsTest, ARecheckLooksTheSpanUpOnTheDayPageThatListedItByItsLocalEnd)
+{
+    const QDate E = D.addDays(1);
+    struct Zone
+    {
+        const char* name;
+        int hours; // east of UTC
+    };
+    for (const Zone& zone : {Zone{"Europe/Moscow", 3}, Zone{"Etc/GMT-10", 10}}) {
+        SCOPED_TRACE(zone.name);
+        inZone(zone.name);
+        nowUtc(D.addDays(-1), "06:00");
+        ASSERT_EQ(app::App::timeZoneOffset(), -60 * zone.hours);
+        // The slot of a day page ending at 01:00 local time, and its busy entry, in UTC.
+        const auto utc = [&zone](const QDate& local, const QString& time) {
+            return QDateTime(local, QTime::fromString(time, "HH:mm"), Qt::UTC)
+                .addSecs(-3600 * zone.hours)
+                .toString("yyyy-MM-dd HH:mm:ss");
+        };
+        const auto slotOf = [&utc](const QDate& local) {
+            return PickupSlots::Span{utc(local, "00:30"), utc(local, "01:00")};
+        };
+        const auto busyOf = [&slotOf](const QDate& local) {
+            const PickupSlots::Span slot = slotOf(local);
+            return QJsonArray{QJsonObject{{"from", slot.from}, {"to", slot.to}}};
+        };
+        struct Case
+        {
+            const char* name;
+            QDate page;
+            QJsonArray busyOnD;
+            QJsonArray busyOnE;
+            bool free;
+        };
+        const QList<Case> cases{
+            {"the first day's, ending on the UTC day before", D, {}, {}, true},
+            {"a later day's, busy on its own day", E, {}, busyOf(E), false},
+            {"a later day's, busy on the day before only", E, busyOf(E), {}, true},
+        };
+        for (const Case& c : cases) {
+            const QJsonArray grid{gridDay(D, 30, {}, c.busyOnD), gridDay(E, 30, {}, c.busyOnE)};
+            EXPECT_EQ(PickupSlots::isSpanFree(grid, slotOf(c.page), 1), c.free) << c.name;
+        }
+    }
+}
+
 TEST_F(PickupSlotsTest, TheCookingLoadCountsTheUnitsOfProductsThatTakeCooking)
 {
     loadMenu();

@@ -1,6 +1,6 @@
 #include "support/GeocodePopupDouble.h"
 
-#include "app/operations/PopupFactories.h"
+#include "controls/popups/PopupFactories.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 

@@ -1,6 +1,5 @@
 #include "support/GuestState.h"
 
-#include "app/answers/FeedbackReceipts.h"
 #include "common/theme/ThemeLoader.h"
 #include "common/utils/Device.h"
 #include "common/utils/managers/ApiManager.h"
@@ -10,6 +9,7 @@
 #include "common/utils/managers/RequestManager.h"
 #include "data/App.h"
 #include "data/Cart.h"
+#include "data/FeedbackReceipts.h"
 #include "data/LoyaltySteps.h"
 #include "data/PayCards.h"
 #include "data/Place.h"

@@ -6,8 +6,12 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace testkit {
 
@@ -32,6 +36,12 @@ void send(platform::Stage& stage, QEvent::Type type, const QPointF& point, Qt::M
     QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
     event.setTimestamp(ulong(timestamp));
     QApplication::sendEvent(view->viewport(), &event);
+}
+
+QPoint inWindow(QGraphicsView* view, const QPointF& point)
+{
+    const QPointF local = view->viewportTransform().map(point);
+    return view->viewport()->mapTo(view->window(), local).toPoint();
 }
 
 } // namespace
@@ -90,6 +100,42 @@ void drag(platform::DisplayObject* object, const QPointF& distance, int steps, d
         return;
     }
     drag(*object->stage(), centreOf(object), distance, steps, seconds);
+}
+
+void quickTaps(platform::Stage& stage, const QPointF& point, int count)
+{
+    QGraphicsView* view = viewOf(stage);
+    QWindow* window = view ? view->window()->windowHandle() : nullptr;
+    if (!window) {
+        ADD_FAILURE() << "the stage has no window to click in; use OffscreenStage";
+        return;
+    }
+    const QPoint at = inWindow(view, point);
+    // QTest leaves a double-click interval after each click or double click, so that pairs do
+    // not run into each other.
+    for (int tap = 0; tap < count; tap += 2) {
+        if (tap + 1 < count)
+            QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        else
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    }
+}
+
+void wheel(platform::Stage& stage, const QPointF& point, int notches)
+{
+    QGraphicsView* view = viewOf(stage);
+    if (!view) {
+        ADD_FAILURE() << "the stage has no view to send input to; use OffscreenStage";
+        return;
+    }
+    const QPointF local = view->viewportTransform().map(point);
+    const QPointF global = view->viewport()->mapToGlobal(local);
+    const QPoint notch(0, notches < 0 ? 120 : -120);
+    for (int turned = 0; turned < std::abs(notches); ++turned) {
+        QWheelEvent event(local, global, QPoint(), notch, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
 }
 
 } // namespace testkit

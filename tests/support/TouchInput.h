@@ -26,4 +26,12 @@ void drag(platform::Stage& stage, const QPointF& start, const QPointF& distance,
           double seconds = 0);
 void drag(platform::DisplayObject* object, const QPointF& distance, int steps = 10, double seconds = 0);
 
+// Taps in quick succession through the window, as the window system delivers a pointer's clicks:
+// every second press comes within the double-click interval and arrives as a double click.
+void quickTaps(platform::Stage& stage, const QPointF& point, int count);
+
+// Mouse wheel notches over the point; positive notches turn the wheel towards the guest
+// (the content moves up).
+void wheel(platform::Stage& stage, const QPointF& point, int notches);
+
 } // namespace testkit

@@ -1,6 +1,7 @@
 #include "theme/AppJson.h"
 
 #include "common/utils/managers/LocaleManager.h"
+#include "support/BuiltInKeys.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -29,33 +30,8 @@ std::optional<QString> stored(const QString& locale, const QString& key)
     return text.isString() ? std::optional(text.toString()) : std::nullopt;
 }
 
-// The fixture's keys: section name, then each key with the locales whose table holds it.
-struct Entry
-{
-    QString key;
-    QStringList locales;
-};
-using Inventory = QMap<QString, QList<Entry>>;
-
-Inventory readInventory()
-{
-    QFile file(OVL_FIXTURES_DIR "/theme/built-in-keys.txt");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    Inventory inventory;
-    QString section;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[')) {
-            section = line.mid(1, line.size() - 2);
-            continue;
-        }
-        QStringList words = line.split(' ', Qt::SkipEmptyParts);
-        const QString key = words.takeFirst();
-        inventory[section].append({key, words});
-    }
-    return inventory;
-}
+using Entry = testkit::BuiltInKey;
+using Inventory = testkit::BuiltInKeys;
 
 bool isMessageKey(const QString& key)
 {
@@ -158,7 +134,7 @@ TEST(AppJsonTest, ColourTableInStoredOrder)
 class AppJsonCoverageTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { inventory = readInventory(); }
+    static void SetUpTestSuite() { inventory = testkit::readBuiltInKeys(); }
 
     static QSet<QString> listed(const QString& section, const QString& locale)
     {

@@ -6,7 +6,6 @@
 #include "common/controls/extended/ExtTextArea.h"
 #include "common/controls/extended/ExtTextInput.h"
 #include "common/utils/Device.h"
-#include "controls/components/CustomBottomTab.h"
 #include "platform/engine/DropShadowEffect.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/DefaultListItemRenderer.h"
@@ -20,6 +19,7 @@
 #include "platform/toolkit/TabBar.h"
 #include "theme/Assets.h"
 #include "theme/ColorName.h"
+#include "theme/CustomBottomTab.h"
 
 #include "support/HandClock.h"
 

@@ -1,13 +1,13 @@
 #include "theme/AppTheme.h"
 
 #include "common/controls/Input.h"
-#include "controls/animation/TabBarSelectionAnimationManager.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/ToolkitDefaults.h"
 #include "theme/AppJson.h"
 #include "theme/Assets.h"
 #include "theme/BuiltInAssets.h"
 #include "theme/ColorName.h"
+#include "theme/animation/TabBarSelectionAnimationManager.h"
 
 #include "DownloadedTheme.h"
 #include "support/OffscreenStage.h"

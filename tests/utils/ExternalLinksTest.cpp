@@ -73,6 +73,28 @@ TEST_F(ExternalLinksTest, AMailLinkIsBuiltOnlyForAPlainAddress)
     EXPECT_EQ(opened, QStringList{"mailto:info@pizza-one.ru"});
 }
 
+TEST_F(ExternalLinksTest, AnInternationalisedMailAddressGoesOutPercentEncoded)
+{
+    const QList<std::pair<QString, QString>> rows{
+        {"почта@пример.рф",
+         "mailto:%D0%BF%D0%BE%D1%87%D1%82%D0%B0@%D0%BF%D1%80%D0%B8%D0%BC%D0%B5%D1%80.%D1%80%D1%84"},
+        {"info@пицца.рф", "mailto:info@%D0%BF%D0%B8%D1%86%D1%86%D0%B0.%D1%80%D1%84"},
+        {"josé@café.example", "mailto:jos%C3%A9@caf%C3%A9.example"},
+    };
+    for (const auto& [address, link] : rows) {
+        EXPECT_EQ(ExternalLinks::mailLink(address), link) << address.toStdString();
+        EXPECT_TRUE(ExternalLinks::mail(address)) << address.toStdString();
+    }
+    EXPECT_EQ(opened.size(), rows.size());
+    for (const QString& forged :
+         {QStringLiteral("почта@пример.рф?cc=жертва@пример.рф"),
+          QStringLiteral("почта@пример.рф,жертва@пример.рф"),
+          QStringLiteral("почта@пример.рф\nbcc:жертва@пример.рф"), QStringLiteral("почта@пример.рф？cc=x"),
+          QStringLiteral("почта＠пример.рф"), QStringLiteral("почта@рф")}) {
+        EXPECT_TRUE(ExternalLinks::mailLink(forged).isEmpty()) << forged.toStdString();
+    }
+}
+
 TEST_F(ExternalLinksTest, APageTextOpensAsAWebAddressWithASchemeAtItsStart)
 {
     const QList<std::pair<QString, QString>> rows{
@@ -92,7 +114,8 @@ TEST_F(ExternalLinksTest, APageTextOpensAsAWebAddressWithASchemeAtItsStart)
         opened.clear();
         ExternalLinks::openPage(text);
         for (const QString& address : opened)
-            EXPECT_TRUE(address.startsWith("http://")) << text.toStdString() << " opened " << address.toStdString();
+            EXPECT_TRUE(address.startsWith("http://"))
+                << text.toStdString() << " opened " << address.toStdString();
         EXPECT_FALSE(ExternalLinks::pageLink(text) == text) << text.toStdString();
     }
 }

@@ -245,7 +245,7 @@ void tintedShapes(AtlasBuilder& atlas)
 }
 
 // Icons in white: their users tint them (styles of app-bar and quiet buttons, drawer rows,
-// form blocks, tabs, badges).
+// form blocks, tabs, badges, the points history's rows).
 void tintedIcons(AtlasBuilder& atlas)
 {
     const Icon icons[] = {
@@ -299,6 +299,17 @@ void tintedIcons(AtlasBuilder& atlas)
         {"news_time_clock", icon::ACCESS_TIME},
         {"product_favorite", icon::FAVORITE_BORDER},
         {"product_favorite_selected", icon::FAVORITE},
+        {"loyalty_birthday", icon::CAKE},
+        {"loyalty_history_cardchange", icon::SWAP_HORIZ},
+        {"loyalty_history_firstbuy", icon::SHOPPING_BAG},
+        {"loyalty_history_invite", icon::GROUP_ADD},
+        {"loyalty_history_order", icon::RECEIPT_LONG},
+        {"loyalty_history_promo", icon::LOCAL_OFFER},
+        {"loyalty_history_register", icon::HOW_TO_REG},
+        {"loyalty_history_sell", icon::SELL},
+        {"loyalty_history_share", icon::SHARE},
+        {"plus_bonus", icon::ADD_CIRCLE},
+        {"minus_bonus", icon::REMOVE_CIRCLE},
     };
     for (const Icon& entry : icons)
         glyphRegion(atlas, QString::fromLatin1(entry.name), entry.code, WHITE);
@@ -325,21 +336,10 @@ void colouredIcons(AtlasBuilder& atlas, const Palette& c)
         {"profile_rank_discount", icon::PERCENT},
         {"profile_rank_time", icon::TIMER},
         {"edit", icon::EDIT},
-        {"loyalty_birthday", icon::CAKE},
-        {"loyalty_history_cardchange", icon::SWAP_HORIZ},
-        {"loyalty_history_firstbuy", icon::SHOPPING_BAG},
-        {"loyalty_history_invite", icon::GROUP_ADD},
-        {"loyalty_history_order", icon::RECEIPT_LONG},
-        {"loyalty_history_promo", icon::LOCAL_OFFER},
-        {"loyalty_history_register", icon::HOW_TO_REG},
-        {"loyalty_history_sell", icon::SELL},
-        {"loyalty_history_share", icon::SHARE},
     };
     for (const Icon& entry : primary)
         glyphRegion(atlas, QString::fromLatin1(entry.name), entry.code, c.primary());
     glyphRegion(atlas, "close", icon::CLOSE, c.grayDark());
-    glyphRegion(atlas, "plus_bonus", icon::ADD_CIRCLE, c.entry("colors_worktime", 0));
-    glyphRegion(atlas, "minus_bonus", icon::REMOVE_CIRCLE, c.entry("colors_worktime", 1));
     glyphRegion(atlas, "screen-delivery-point-distance", icon::DIRECTIONS_WALK, c.primary(), QSizeF(16, 16));
     glyphRegion(atlas, "loyalty_steps_present_icon", icon::REDEEM, c.primary(), QSizeF(32, 32));
     glyphRegion(atlas, "loyalty_steps_present_button", icon::CARD_GIFTCARD, c.primary(), QSizeF(32, 32));

@@ -14,14 +14,29 @@ constexpr int STATUS_NEW = 1;
 constexpr int STATUS_CANCELLED = 5;
 constexpr int SECONDS_PER_HOUR = 3600;
 
+// The entries of a line's options, given as a list or as an object of entries.
+QJsonArray entriesOf(const QJsonValue& options)
+{
+    if (!options.isObject())
+        return options.toArray();
+    QJsonArray entries;
+    for (const QJsonValue entry : options.toObject())
+        entries.append(entry);
+    return entries;
+}
+
 } // namespace
 
 double orderTotal(const QJsonArray& products)
 {
+    const auto number = [](const QJsonValue& value) { return value.toVariant().toDouble(); };
     double total = 0;
     for (const QJsonValue& product : products) {
         const QJsonObject line = product.toObject();
-        total += line.value("price").toVariant().toDouble() * line.value("amount").toVariant().toDouble();
+        double unit = number(line.value("price"));
+        for (const QJsonValue& option : entriesOf(line.value("modifiers")))
+            unit += number(option["price"]) * number(option["amount"]);
+        total += unit * number(line.value("amount"));
     }
     return total;
 }

@@ -17,7 +17,9 @@ struct FixtureOrder
     bool answersEmpty = false; // its details answer holds no record
 };
 
-// What the order's lines cost together: price times amount, numbers or texts.
+// What the order's lines cost together: each line's price with its options' ("modifiers", a
+// list or an object of entries, each price times amount for one unit of the line), times the
+// line's amount; numbers or texts.
 double orderTotal(const QJsonArray& products);
 
 // The past orders of a holder's "history" for the guest of that phone, none for a guest it

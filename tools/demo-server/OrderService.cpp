@@ -1,5 +1,6 @@
 #include "OrderService.h"
 
+#include "CheckAnswer.h"
 #include "HolderFixtures.h"
 
 #include <QDateTime>
@@ -16,9 +17,6 @@ const int STATUS_NEW = 1;
 const int MAX_AMOUNT = 9;
 const QString REFUSED_HOUSE = QStringLiteral("302");
 const int STATUS_CANCELLED = 5;
-
-constexpr int COURIER = 1;
-constexpr int COURIER_DELIVERY = 150;
 
 QString nowText()
 {
@@ -134,25 +132,7 @@ Answer OrderService::createCheck(const ApiCall& call) const
     const QJsonObject address = call.data.value("deliveryDetails").toObject().value("address").toObject();
     if (address.value("house").toString() == REFUSED_HOUSE)
         return Answer::reply("orc_302");
-    // Every line at its own price, a courier delivery of 150, cash or card to the courier.
-    QJsonArray charged;
-    for (const QJsonValue product : products) {
-        QJsonObject line = product.toObject();
-        line.insert("dPrice", line.value("price"));
-        charged.append(line);
-    }
-    const bool courier = call.data.value("delivery").toObject().value("id").toInt() == COURIER;
-    return Answer::reply(
-        "orc_300",
-        QJsonObject{{"products", charged},
-                    {"presents", call.data.value("presents")},
-                    {"delivery", call.data.value("delivery")},
-                    {"total", orderTotal(products)},
-                    {"prices", QJsonObject{{"basket", orderTotal(products)},
-                                           {"discount", 0},
-                                           {"delivery", courier ? COURIER_DELIVERY : 0}}},
-                    {"paysystems", QJsonArray{QJsonObject{{"id", 1}, {"name", "Cash"}},
-                                              QJsonObject{{"id", 8}, {"name", "Card to the courier"}}}}});
+    return Answer::reply("orc_300", CheckAnswer::data(call));
 }
 
 Answer OrderService::createOrder(const ApiCall& call)

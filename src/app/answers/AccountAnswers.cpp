@@ -2,7 +2,6 @@
 
 #include "app/answers/AnswerDispatcher.h"
 #include "app/answers/AnswerMessages.h"
-#include "app/answers/FeedbackReceipts.h"
 #include "app/answers/NotificationQueue.h"
 #include "app/answers/SessionAnswers.h"
 #include "app/stack/ScreenStack.h"
@@ -10,6 +9,7 @@
 #include "common/controls/popups/BasePopup.h"
 #include "common/utils/Loose.h"
 #include "data/App.h"
+#include "data/FeedbackReceipts.h"
 #include "data/User.h"
 #include "platform/toolkit/PopUpManager.h"
 #include "theme/Assets.h"

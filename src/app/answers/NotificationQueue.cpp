@@ -1,10 +1,10 @@
 #include "app/answers/NotificationQueue.h"
 
-#include "app/operations/PopupFactories.h"
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
 #include "common/utils/Loose.h"
 #include "common/values/NotificationType.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/screens/PopupAwareScreen.h"
 #include "data/User.h"
 #include "platform/engine/DisplayObject.h"

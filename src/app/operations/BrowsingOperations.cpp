@@ -2,16 +2,17 @@
 
 #include "app/answers/AnswerMessages.h"
 #include "app/guest/GuestSignOut.h"
-#include "app/operations/EventFields.h"
 #include "app/operations/OperationRouter.h"
 #include "app/operations/OrderingOperations.h"
-#include "app/operations/PopupFactories.h"
 #include "app/operations/ScannerResults.h"
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
+#include "common/events/EventFields.h"
 #include "common/utils/DateTime.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/popups/PopupFactories.h"
+#include "controls/screens/ProductPagerScreen.h"
 #include "data/App.h"
 #include "data/Place.h"
 #include "data/User.h"
@@ -24,6 +25,7 @@
 namespace app {
 
 using common::Loose;
+using common::objectField;
 
 namespace {
 
@@ -32,11 +34,6 @@ QDate inYear(const QDate& date, int year)
 {
     const QDate moved(year, date.month(), date.day());
     return moved.isValid() ? moved : QDate(year, 2, 28);
-}
-
-QString idOf(const QVariant& record)
-{
-    return Loose::toText(objectOf(record).value("id"));
 }
 
 } // namespace
@@ -62,9 +59,7 @@ void BrowsingOperations::installMainScreen(OperationRouter& router)
     router.addRows(
         Screens::MAIN,
         {{Operations::NEWS, true,
-          [this](const QVariantMap& data) {
-              openItem(Screens::NEWS, data.value("item"), idOf(data.value("item")));
-          }},
+          [this](const QVariantMap& data) { openItem(Screens::NEWS, data.value("item")); }},
          {Operations::LOGIN, true,
           [pushKept](const QVariantMap&) {
               User::removeSettingByKey(Operations::ORDER_AFTER_LOGIN);
@@ -72,9 +67,7 @@ void BrowsingOperations::installMainScreen(OperationRouter& router)
           }},
          {Operations::PRESENTS, true, [pushKept](const QVariantMap&) { pushKept(Screens::PRESENTS); }},
          {Operations::PRESENT, true,
-          [this](const QVariantMap& data) {
-              openItem(Screens::PRESENT, data.value("item"), idOf(data.value("item")));
-          }},
+          [this](const QVariantMap& data) { openItem(Screens::PRESENT, data.value("item")); }},
          {Operations::BIRTHDAY, false, [this](const QVariantMap&) { main_birthdayHandler(); }},
          {Operations::FIRST_PRESENT, true,
           [pushKept](const QVariantMap&) {
@@ -86,7 +79,7 @@ void BrowsingOperations::installMainScreen(OperationRouter& router)
               const int type = Loose::toInt(item.value("ELEMENT_TYPE"));
               if (type == Place::CATEGORY_TYPE || type == Place::PRODUCT_TYPE)
                   openItem(type == Place::CATEGORY_TYPE ? Screens::MENU : Screens::PRODUCT,
-                           data.value("item"), Loose::toText(item.value("id")));
+                           data.value("item"));
           }},
          {Operations::QR_SCAN, false, [this](const QVariantMap& data) { mScanner.startScan(data); }},
          {Operations::GET_TRANSACTIONS, false, [](const QVariantMap&) { ApiRequests::getTransactions(); }},
@@ -96,27 +89,23 @@ void BrowsingOperations::installMainScreen(OperationRouter& router)
 
 void BrowsingOperations::installCatalogue(OperationRouter& router)
 {
-    router.addRows(Screens::MENU, {{Operations::OPEN, true, [this](const QVariantMap& data) {
-                                        const bool section =
-                                            Loose::toInt(QJsonValue::fromVariant(data.value("type"))) ==
-                                            Place::CATEGORY_TYPE;
-                                        openItem(section ? Screens::MENU : Screens::PRODUCT,
-                                                 data.value("item"), idOf(data.value("item")));
-                                    }}});
+    router.addRows(Screens::MENU,
+                   {{Operations::OPEN, true, [this](const QVariantMap& data) {
+                         const bool section = Loose::toInt(QJsonValue::fromVariant(data.value("type"))) ==
+                                              Place::CATEGORY_TYPE;
+                         openItem(section ? Screens::MENU : Screens::PRODUCT, data.value("item"));
+                     }}});
     router.addRows(Screens::PRESENTS, {{Operations::OPEN, true, [this](const QVariantMap& data) {
-                                            openItem(Screens::PRESENT, data.value("item"),
-                                                     idOf(data.value("item")));
+                                            openItem(Screens::PRESENT, data.value("item"));
                                         }}});
 }
 
 void BrowsingOperations::installAccount(OperationRouter& router)
 {
-    router.addRows(Screens::PROFILE,
-                   {{Operations::LOGOUT, false, [this](const QVariantMap&) { profile_logoutHandler(); }},
-                    {Operations::OPEN, true, [this](const QVariantMap& data) {
-                         openItem(Screens::FAVORITE, data,
-                                  Loose::toText(QJsonValue::fromVariant(data.value("id"))));
-                     }}});
+    router.addRows(
+        Screens::PROFILE,
+        {{Operations::LOGOUT, false, [this](const QVariantMap&) { profile_logoutHandler(); }},
+         {Operations::OPEN, true, [this](const QVariantMap& data) { openItem(Screens::FAVORITE, data); }}});
     router.addRows(Screens::LOGIN, {{Operations::OPEN_CONFIDENCE_POLICY, true,
                                      [this](const QVariantMap&) { mOrdering.openConfidencePolicy(false); }}});
     router.addRows(Screens::FEEDBACK, {{Operations::OPEN_CONFIDENCE_POLICY, true, [this](const QVariantMap&) {
@@ -124,10 +113,10 @@ void BrowsingOperations::installAccount(OperationRouter& router)
                                         }}});
 }
 
-void BrowsingOperations::openItem(const QString& screen, const QVariant& item, const QString& itemId)
+void BrowsingOperations::openItem(const QString& screen, const QVariant& item)
 {
     mScreens.pushWithData(screen, ScreenStack::transitionLeftFunction(), mScreens.keptState(), item,
-                          {true, {{"item", QJsonObject{{"id", itemId}}}}});
+                          {true, {{"item", QJsonObject{{"id", ProductPagerScreen::idOf(item)}}}}});
 }
 
 void BrowsingOperations::main_birthdayHandler()

@@ -39,7 +39,7 @@ private:
     void installAccount(OperationRouter& router);
 
     // A screen with the event's item, the record naming the item's id.
-    void openItem(const QString& screen, const QVariant& item, const QString& itemId);
+    void openItem(const QString& screen, const QVariant& item);
     void main_birthdayHandler();
     void main_socialHandler(const QVariantMap& data);
     void profile_logoutHandler();

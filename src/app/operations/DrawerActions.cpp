@@ -1,21 +1,21 @@
 #include "app/operations/DrawerActions.h"
 
 #include "app/guest/OrderRoad.h"
-#include "app/operations/EventFields.h"
 #include "app/operations/OperationRouter.h"
 #include "app/operations/OrderingOperations.h"
-#include "app/operations/PopupFactories.h"
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
 #include "app/startup/StartupSequence.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
+#include "common/events/EventFields.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/drawers/SearchDrawer.h"
 #include "controls/fragments/CityChoice.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/screens/TabbedScreen.h"
 #include "data/App.h"
 #include "data/Place.h"
@@ -37,6 +37,7 @@ namespace app {
 
 using common::LocaleManager;
 using common::Loose;
+using common::objectField;
 using platform::ScreenTransition;
 
 namespace {

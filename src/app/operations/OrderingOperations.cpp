@@ -2,13 +2,13 @@
 
 #include "app/answers/AnswerMessages.h"
 #include "app/guest/OrderRoad.h"
-#include "app/operations/EventFields.h"
 #include "app/operations/OperationRouter.h"
 #include "app/operations/ScannerResults.h"
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
 #include "app/startup/StartupSequence.h"
 #include "common/controls/ClStackScreenNavigator.h"
+#include "common/events/EventFields.h"
 #include "common/utils/Loose.h"
 #include "controls/drawers/NavigationDrawer.h"
 #include "controls/screens/TabbedScreen.h"
@@ -28,6 +28,7 @@ namespace app {
 
 using common::AlertPopup;
 using common::Loose;
+using common::objectField;
 using platform::ScreenTransition;
 
 namespace {
@@ -89,11 +90,8 @@ void OrderingOperations::installOrderScreens(OperationRouter& router)
     for (const QString& form : {Screens::ORDER_COURIER, Screens::ORDER_SELF})
         router.addRows(form, {{Operations::OPEN_CONFIDENCE_POLICY, true,
                                [this](const QVariantMap&) { openConfidencePolicy(true); }}});
-    router.addRows(Screens::ORDER_SELF, {{Operations::POINT, false, [this](const QVariantMap&) {
-                                              mScreens.push(Screens::DELIVERY_POINT,
-                                                            ScreenStack::transitionLeftFunction(), {},
-                                                            ScreenRecord::none());
-                                          }}});
+    router.addRows(Screens::ORDER_SELF,
+                   {{Operations::POINT, false, [this](const QVariantMap&) { openPointScreen(); }}});
     router.addRows(Screens::ORDER_SELF_TIME, {{Operations::APPLY, false, [this](const QVariantMap&) {
                                                    mScreens.push(Screens::ORDER_PERSONAL,
                                                                  ScreenTransition::none(), {},
@@ -160,15 +158,27 @@ void OrderingOperations::delivery_applyHandler(const QVariantMap& data)
     }
     if (kind == DeliveryType::RESTAURANT)
         mScanner.startScan(data);
+    else if (isSlotPickup(kind) && Loose::toText(User::orderPoint().value("id")).isEmpty())
+        openPointScreen(); // the grid is the point's: its apply goes on to the slots
     else
         openOrderForm(kind);
+}
+
+bool OrderingOperations::isSlotPickup(int kind)
+{
+    return kind == DeliveryType::SELF && Constants::orderSelfTimeScreen();
+}
+
+void OrderingOperations::openPointScreen()
+{
+    mScreens.push(Screens::DELIVERY_POINT, ScreenStack::transitionLeftFunction(), {}, ScreenRecord::none());
 }
 
 void OrderingOperations::openOrderForm(int kind)
 {
     if (kind == DeliveryType::COURIER) {
         mScreens.push(Screens::ORDER_COURIER, ScreenStack::transitionLeftFunction());
-    } else if (kind == DeliveryType::SELF && Constants::orderSelfTimeScreen()) {
+    } else if (isSlotPickup(kind)) {
         // A fresh grid of the chosen point on every road; its answer opens the slot screen.
         ApiRequests::getOrderTimeGrid();
         mScreens.recordScreenChange();
@@ -179,10 +189,16 @@ void OrderingOperations::openOrderForm(int kind)
 
 void OrderingOperations::deliveryPoint_applyHandler()
 {
-    if (mScreens.navigator()->stackCount() == 1)
+    const common::ClStackScreenNavigator* stack = mScreens.navigator();
+    if (stack->stackCount() == 1) {
         mScreens.resetTo(Screens::MAIN, ScreenTransition::fadeOut(POINT_FADE_SECONDS));
-    else
-        mScreens.pop(ScreenStack::transitionRightFunction());
+        return;
+    }
+    // Opened by the receiving-type choice for lack of a point.
+    const bool toSlots = stack->history().last().id == Screens::DELIVERY;
+    mScreens.pop(ScreenStack::transitionRightFunction());
+    if (toSlots)
+        openOrderForm(DeliveryType::SELF);
 }
 
 void OrderingOperations::check_applyHandler()
@@ -194,7 +210,7 @@ void OrderingOperations::check_applyHandler()
                                  {QStringLiteral("ALERT_BUTTON_AUTH"), Operations::LOGIN}});
         return;
     }
-    if (Loose::toInt(User::delivery().value("id")) == DeliveryType::SELF && Constants::orderSelfTimeScreen())
+    if (isSlotPickup(Loose::toInt(User::delivery().value("id"))))
         ApiRequests::getOrderTimeGrid();
     else
         ApiRequests::createOrder();

@@ -44,6 +44,10 @@ private:
     void delivery_applyHandler(const QVariantMap& data);
     // The form of the delivery kind: courier, pick-up, or the pick-up slots once their grid comes.
     void openOrderForm(int kind);
+    // Pick-up in an edition that books it into the slots of a point's time grid.
+    static bool isSlotPickup(int kind);
+    // The pick-up point screen over the active one.
+    void openPointScreen();
     void deliveryPoint_applyHandler();
     void check_applyHandler();
     void orderDetails_repeatHandler(const QVariantMap& data);

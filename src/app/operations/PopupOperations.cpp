@@ -2,14 +2,14 @@
 
 #include "app/answers/NotificationQueue.h"
 #include "app/guest/OrderRoad.h"
-#include "app/operations/EventFields.h"
 #include "app/operations/OperationRouter.h"
-#include "app/operations/PopupFactories.h"
 #include "app/stack/ScreenStack.h"
 #include "app/stack/ShellAlerts.h"
+#include "common/events/EventFields.h"
 #include "common/models/RequestModel.h"
 #include "common/utils/DateTime.h"
 #include "common/utils/Device.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/screens/PopupAwareScreen.h"
 #include "data/Cart.h"
 #include "data/User.h"
@@ -26,6 +26,8 @@
 #include <QUrlQuery>
 
 namespace app {
+
+using common::objectField;
 
 namespace {
 

@@ -50,6 +50,9 @@ void StartupOperations::language_localeHandler(const QVariantMap& data)
         ApiRequests::getProfileAddresses();
         ApiRequests::getProfileOrders();
     }
+    // The choice is in the state file from now on: a later holder answer of this run (a
+    // restaurant switch) does not ask again, as it would not after a restart.
+    User::setStoredLocale(common::LocaleManager::locale());
     App::writeToStorage();
     if (mScreens.rootScreenId() == Screens::LOAD) {
         mStartup.updatePlaceInfo();

@@ -1,6 +1,5 @@
 #include "app/stack/ScreenRegistry.h"
 
-#include "app/operations/PopupFactories.h"
 #include "common/controls/ClStackScreenNavigator.h"
 #include "controls/popups/BirthdayPopup.h"
 #include "controls/popups/BonusPopup.h"
@@ -11,6 +10,7 @@
 #include "controls/popups/ModifiersPopup.h"
 #include "controls/popups/MultiplePopup.h"
 #include "controls/popups/OrderReviewPopup.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/popups/RateAppPopup.h"
 #include "controls/screens/BrowserScreen.h"
 #include "controls/screens/CartScreen.h"
@@ -36,6 +36,7 @@
 #include "controls/screens/ProductScreen.h"
 #include "controls/screens/ProfileScreen.h"
 #include "controls/screens/ThemeScreen.h"
+#include "data/LoyaltyStepHint.h"
 #include "data/Place.h"
 #include "values/Screens.h"
 
@@ -127,7 +128,7 @@ void ScreenRegistry::registerPopups()
     };
     for (const auto& [id, maker] : popups)
         PopupFactories::add(id, maker);
-    LoyaltyStepsInfoPopup::setFactory(&LoyaltyStepsInfoPopup::shown);
+    LoyaltyStepHint::setFactory(&LoyaltyStepsInfoPopup::shown);
 }
 
 } // namespace app

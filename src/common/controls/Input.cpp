@@ -130,6 +130,12 @@ void Input::setDisplayAsPassword(bool password)
         mInput->setDisplayAsPassword(password);
 }
 
+bool Input::showsWhole(const QString& text) const
+{
+    const platform::NativeTextEditor* editor = mInput ? mInput->textEditor() : nullptr;
+    return editor && editor->showsWhole(text);
+}
+
 void Input::focusOut()
 {
     common::focusOut(mInput);

@@ -72,6 +72,10 @@ public:
     bool isEnabled() const { return mEnabledFlag; }
     void setEnabled(bool enabled) { mEnabledFlag = enabled; }
 
+    // Whether the text would show whole in the field as it is laid out now; false before the
+    // field is built.
+    bool showsWhole(const QString& text) const;
+
     // Takes the keyboard focus away, the native one with it.
     void focusOut();
     // Has no effect: a field is focused by the guest alone.

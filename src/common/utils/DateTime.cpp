@@ -137,6 +137,11 @@ QString DateTime::getDateStringWithFormat(const QDateTime& date)
     return currentLocale().toString(date.toLocalTime(), QStringLiteral("dddd, d MMMM yyyy, H:mm"));
 }
 
+QString DateTime::getShortDateStringWithFormat(const QDateTime& date)
+{
+    return currentLocale().toString(date.toLocalTime(), QStringLiteral("ddd, d MMM yyyy, H:mm"));
+}
+
 QString DateTime::getDateStringFromTimeStamp(const QString& timestamp)
 {
     const auto fields = readFields(timestamp.section(u' ', 0, 0), u'-');

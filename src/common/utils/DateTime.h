@@ -36,6 +36,8 @@ public:
 
     // "EEEE, d MMMM yyyy, H:mm" in local time and the current locale.
     static QString getDateStringWithFormat(const QDateTime& date);
+    // The same with the weekday's and the month's short names: "Wed, 30 Dec 2026, 10:53".
+    static QString getShortDateStringWithFormat(const QDateTime& date);
     // The day of the text's date part as written ("05 March 2016", in Russian with the
     // month in the genitive); "" when that part is not a calendar date.
     static QString getDateStringFromTimeStamp(const QString& timestamp);

@@ -45,6 +45,11 @@ bool To::isPhone(const QString&)
     return false;
 }
 
+bool To::isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
 bool To::passwordIsValid(const QString& text)
 {
     return text.size() >= 4;

@@ -24,6 +24,8 @@ public:
     static bool isEmail(const QString& text);
     // There is no phone check: always false.
     static bool isPhone(const QString& text);
+    // Empty or only blanks: what a required field must not hold.
+    static bool isBlank(const QString& text);
     static bool passwordIsValid(const QString& text);
     // Somewhere in the text: four digits in a row.
     static bool pinIsValid(const QString& text);

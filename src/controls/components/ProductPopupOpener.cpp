@@ -1,6 +1,6 @@
 #include "controls/components/ProductPopupOpener.h"
 
-#include "app/operations/PopupFactories.h"
+#include "controls/popups/PopupFactories.h"
 #include "models/ProductObject.h"
 #include "values/Screens.h"
 

@@ -10,12 +10,12 @@
 
 namespace app {
 
-ProductSectionList::ProductSectionList()
+ProductSectionList::ProductSectionList(qreal bottomMargin)
 {
     auto layout = common::VerticalLayoutBuilder()
                       .setGap(MARGIN)
                       .setPadding(MARGIN)
-                      .setPaddingBottom(BOTTOM_MARGIN)
+                      .setPaddingBottom(bottomMargin)
                       .setHorizontalAlign(platform::HorizontalAlign::Justify)
                       .setVariableItemDimensions(true)
                       .build();

@@ -6,8 +6,8 @@ namespace app {
 
 // The sections of a product card (ProductCardSection records), each shown by the section
 // renderer of its type, one recycled pool per type: down the page, as wide as the list less
-// a margin of 16, and 72 at the bottom so that the last section scrolls clear of a page's bar.
-// It has no background to see; its whole box takes touches.
+// a margin of 16, and a margin at the bottom (72 unless told) so that the last section scrolls
+// clear of a page's bar. It has no background to see; its whole box takes touches.
 class ProductSectionList : public platform::List
 {
     Q_OBJECT
@@ -15,7 +15,7 @@ public:
     static constexpr qreal MARGIN = 16;
     static constexpr qreal BOTTOM_MARGIN = 72;
 
-    ProductSectionList();
+    explicit ProductSectionList(qreal bottomMargin = BOTTOM_MARGIN);
 };
 
 } // namespace app

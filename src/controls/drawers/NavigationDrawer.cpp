@@ -34,7 +34,6 @@ void NavigationDrawer::build()
 
     mHeader = new NavigationDrawerHeaderFragment;
     mHeader->setLayoutData(AnchorLayoutDataBuilder(0, 0, NAN, 0).build());
-    addChild(mHeader);
 
     mList = new platform::GroupedList;
     mList->setBackgroundSkin(Assets::getQuad(AppTheme::color(ColorName::drawer_bg)));
@@ -45,6 +44,8 @@ void NavigationDrawer::build()
     mList->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).topAnchorDisplayObject(mHeader).build());
     mList->addEventListener(platform::Event::TRIGGERED, this, &NavigationDrawer::list_triggeredHandler);
     addChild(mList);
+    // The list does not clip: rows scrolled up pass under the header, which lies above it.
+    addChild(mHeader);
 
     _isBuilt = true;
 }
@@ -54,6 +55,7 @@ void NavigationDrawer::commitData(const QString& screen)
     if (!_isBuilt || !isVisible())
         return;
     mList->setDataProvider(NavigationDrawerBlocks::build(screen));
+    mList->setVerticalScrollPosition(0);
     mHeader->commitData();
 }
 

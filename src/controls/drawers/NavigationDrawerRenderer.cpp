@@ -1,6 +1,7 @@
 #include "controls/drawers/NavigationDrawerRenderer.h"
 
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
+#include "common/utils/managers/ApiManager.h"
 #include "controls/renderers/PressedBackground.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/TapRecognizer.h"
@@ -50,10 +51,15 @@ void NavigationDrawerRenderer::commitData()
         return;
     const QVariantMap entry = data().toMap();
     const QVariant icon = entry.value(QStringLiteral("icon"));
+    // An information link's icon is an address of the menu data, which the loader fetches by
+    // itself: only one the transport allows.
+    const QUrl address(icon.toString());
     if (icon.userType() == qMetaTypeId<platform::Texture>())
         mIcon->setSource(icon.value<platform::Texture>());
+    else if (common::ApiManager::isAllowedAddress(address))
+        mIcon->setSource(address);
     else
-        mIcon->setSource(QUrl(icon.toString()));
+        mIcon->setSource(platform::Texture());
     mTitle->setText(entry.value(QStringLiteral("title")).toString());
     showCaption(entry.contains(QStringLiteral("text")) ? entry.value(QStringLiteral("text")).toString()
                                                        : QString());

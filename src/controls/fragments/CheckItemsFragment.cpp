@@ -10,6 +10,7 @@
 #include "models/MenuTileItem.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/TiledImage.h"
 #include "platform/toolkit/Scroller.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
@@ -41,7 +42,7 @@ CheckRow summaryRow(const char* key, const QString& price, bool separated = fals
 
 CheckItemsFragment::CheckItemsFragment(qreal width)
     : mBackground(Assets::getQuad(AppTheme::color(ColorName::screen_check_bg))),
-      mBottom(new platform::Image(Assets::checkBackgroundTexture))
+      mBottom(new platform::TiledImage(Assets::checkBackgroundTexture))
 {
     setWidth(width);
     addChild(mBackground);

@@ -9,6 +9,7 @@
 namespace platform {
 class Image;
 class Scroller;
+class TiledImage;
 } // namespace platform
 
 namespace app {
@@ -55,7 +56,7 @@ private:
 
     std::optional<CheckDetails> mCheck;
     platform::Image* mBackground;
-    platform::Image* mBottom;
+    platform::TiledImage* mBottom;
     QList<CheckItemsRenderer*> mPool;
     QPointer<platform::Scroller> mScroller;
     // What an option line takes, from the last one laid out.

@@ -2,6 +2,7 @@
 
 #include "common/events/CustomEvent.h"
 #include "common/utils/Loose.h"
+#include "common/utils/managers/ApiManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/BalanceRow.h"
 #include "controls/components/ShadowedCard.h"
@@ -10,8 +11,6 @@
 #include "platform/toolkit/ImageLoader.h"
 #include "platform/toolkit/Label.h"
 #include "theme/AppTheme.h"
-
-#include <QLocale>
 
 namespace app {
 
@@ -72,7 +71,7 @@ void MainHomeLoyaltyFragment::setLoyalties(double points)
         mData.insert(LOYALTIES, points);
     if (!isBuilt())
         return;
-    mBalanceRow->balance()->setText(QString::number(points, 'f', QLocale::FloatingPointShortest));
+    mBalanceRow->balance()->setText(common::Loose::toText(points));
     // The row is centred anew.
     invalidate(Invalidation::Layout);
 }
@@ -82,13 +81,15 @@ void MainHomeLoyaltyFragment::commitData()
     if (!isBuilt() || !mHasData || !isVisible())
         return;
     const QString preview = mData.value(QStringLiteral("preview")).toString();
-    const QString source = preview.isEmpty() ? QString() : Place::getImageData(preview).source;
-    if (source.isEmpty())
+    const QUrl source(preview.isEmpty() ? QString() : Place::getImageData(preview).source);
+    // The loader fetches by itself: only an address the transport allows.
+    if (source.isEmpty() || !common::ApiManager::isAllowedAddress(source))
         mPicture->setSource(platform::Texture());
     else
-        mPicture->setSource(QUrl(source));
+        mPicture->setSource(source);
     mTitle->setText(mData.value(QStringLiteral("title")).toString());
-    mBalanceRow->caption()->setText(LocaleManager::getTranslate(QStringLiteral("FRAGMENT_MAIN_HOME_LOYALTY_TITLE")));
+    mBalanceRow->caption()->setText(
+        LocaleManager::getTranslate(QStringLiteral("FRAGMENT_MAIN_HOME_LOYALTY_TITLE")));
     mButton->setLabel(LocaleManager::getTranslate(QStringLiteral("FRAGMENT_MAIN_HOME_LOYALTY_BUTTON")));
     setLoyalties(common::Loose::toReal(QJsonValue::fromVariant(mData.value(LOYALTIES))));
 }

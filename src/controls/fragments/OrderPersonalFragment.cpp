@@ -1,6 +1,7 @@
 #include "controls/fragments/OrderPersonalFragment.h"
 
 #include "common/controls/Input.h"
+#include "common/utils/To.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "data/User.h"
 #include "theme/Assets.h"
@@ -67,7 +68,7 @@ void OrderPersonalFragment::isError(const QString& key, bool value)
 
 bool OrderPersonalFragment::isValid() const
 {
-    return isBuilt() && !mName->text().isEmpty() && !mPhone->text().isEmpty();
+    return isBuilt() && !common::To::isBlank(mName->text()) && !common::To::isBlank(mPhone->text());
 }
 
 void OrderPersonalFragment::setPhoneText(const QString& text)

@@ -23,7 +23,7 @@ public:
     void commitData() override;
     // Marks the field of the key (Personal::NAME or PHONE); nothing for any other key.
     void isError(const QString& key, bool value);
-    // Both fields hold something; false before the build.
+    // Both fields hold more than blanks; false before the build.
     bool isValid() const;
     // Puts the text into the phone field, and so into the draft.
     void setPhoneText(const QString& text);

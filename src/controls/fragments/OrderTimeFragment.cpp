@@ -33,11 +33,29 @@ void OrderTimeFragment::commitData()
     if (!isBuilt())
         return;
     setTitleText(LocaleManager::getTranslate(QStringLiteral("FRAGMENT_ORDER_TIME_PANEL_TITLE")));
-    const QDateTime& time = User::orderTime();
-    mInput->setText(time.isValid() ? common::DateTime::getDateStringWithFormat(time) : QString());
+    showTime();
     mInput->setPrompt(mInput->text().isEmpty() ? LocaleManager::getTranslate(QStringLiteral(
                                                      "FRAGMENT_ORDER_TIME_PANEL_INPUT_PROMPT_TIME"))
                                                : QString());
+}
+
+void OrderTimeFragment::draw()
+{
+    OrderPanelFragment::draw();
+    // The field's width is known once laid out.
+    if (mInput)
+        showTime();
+}
+
+void OrderTimeFragment::showTime()
+{
+    const QDateTime& time = User::orderTime();
+    if (!time.isValid()) {
+        mInput->setText(QString());
+        return;
+    }
+    const QString full = common::DateTime::getDateStringWithFormat(time);
+    mInput->setText(mInput->showsWhole(full) ? full : common::DateTime::getShortDateStringWithFormat(time));
 }
 
 void OrderTimeFragment::isError(bool value)

@@ -10,7 +10,8 @@ class Input;
 
 namespace app {
 
-// The pick-up time of the self-pickup form: a field that shows the chosen time and, on a tap,
+// The pick-up time of the self-pickup form: a field that shows the chosen time (with the
+// weekday's and month's short names where the long ones do not fit the field) and, on a tap,
 // opens the date pop-up (once a point is chosen) on the chosen time, or on now while there is
 // none. Only a time accepted there becomes the order's time; Cancel leaves it as it was.
 class OrderTimeFragment : public OrderPanelFragment
@@ -28,8 +29,11 @@ public:
 
 protected:
     void build() override;
+    void draw() override;
 
 private:
+    // The chosen time in the field, in the words that fit it.
+    void showTime();
     void input_triggeredHandler();
     void popup_eventHandler(const QVariantMap& data);
 

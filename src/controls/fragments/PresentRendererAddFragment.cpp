@@ -10,7 +10,8 @@
 namespace app {
 
 PresentRendererAddFragment::PresentRendererAddFragment()
-    : mIcon(new platform::Image(Assets::loyaltyCurrencyTexture)), mPrice(new platform::Label),
+    : ProductBarFragment(SHADOW_ANGLE, SHADOW_BLUR, BACKGROUND_REACH),
+      mIcon(new platform::Image(Assets::loyaltyCurrencyTexture)), mPrice(new platform::Label),
       mButtons(this, [this](const QString& operation) {
           if (mItem)
               send({{QStringLiteral("operation"), operation},

@@ -22,6 +22,10 @@ class PresentRendererAddFragment : public ProductBarFragment
 public:
     static constexpr qreal ICON_SIDE = 20;
     static constexpr qreal PRICE_LEFT = 32;
+    // The shadow falls up and to the right, nearly sharp; the background reaches past the bar.
+    static constexpr qreal SHADOW_ANGLE = -0.785;
+    static constexpr qreal SHADOW_BLUR = 0.5;
+    static constexpr qreal BACKGROUND_REACH = 3;
 
     PresentRendererAddFragment();
 

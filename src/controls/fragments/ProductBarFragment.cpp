@@ -13,19 +13,25 @@ namespace {
 constexpr qreal SHADOW_ALPHA = 0.3;
 } // namespace
 
-ProductBarFragment::ProductBarFragment()
+ProductBarFragment::ProductBarFragment() : ProductBarFragment(-M_PI / 2, AppTheme::ELEVATION_FOOBAR, 0) {}
+
+ProductBarFragment::ProductBarFragment(qreal shadowAngle, qreal shadowBlur, qreal backgroundReach)
+    : mBackgroundReach(backgroundReach)
 {
     setHeight(HEIGHT);
     setBackgroundSkin(Assets::getQuad(AppTheme::color(ColorName::footer_bg)));
     setDropShadow(platform::DropShadow{.distance = AppTheme::ELEVATION_FOOBAR,
-                                       .angle = -M_PI / 2,
+                                       .angle = shadowAngle,
                                        .alpha = SHADOW_ALPHA,
-                                       .blur = AppTheme::ELEVATION_FOOBAR});
+                                       .blur = shadowBlur});
 }
 
 void ProductBarFragment::draw()
 {
     LayoutGroup::draw();
+    platform::DisplayObject* background = backgroundSkin();
+    background->setPos(-mBackgroundReach, -mBackgroundReach);
+    background->setSize(width() + 2 * mBackgroundReach, height() + 2 * mBackgroundReach);
     placeControls();
 }
 

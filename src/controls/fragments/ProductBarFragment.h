@@ -16,7 +16,11 @@ public:
     static constexpr qreal EDGE = 8;
 
 protected:
+    // A shadow straight up, as soft as it is long, under a background of the bar's own box.
     ProductBarFragment();
+    // A shadow at that angle (radians, 0 right, pi/2 down) and blur, under a background that
+    // reaches that far past each edge of the bar.
+    ProductBarFragment(qreal shadowAngle, qreal shadowBlur, qreal backgroundReach);
 
     void draw() override;
     // Places the controls in the bar's box.
@@ -24,6 +28,9 @@ protected:
     void send(const QVariantMap& event);
     // The vertical position that centres an object of that height in the bar.
     static qreal middleFor(qreal height) { return (HEIGHT - height) / 2; }
+
+private:
+    qreal mBackgroundReach;
 };
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "platform/engine/Image.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
+#include "platform/toolkit/Restyle.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
 #include "theme/ColorName.h"
@@ -74,8 +75,8 @@ void ProductRendererAddFragment::commitData()
     mMinus->setVisible(inCart);
     mAmount->setVisible(inCart);
     mAmount->setText(QString::number(amount));
-    mPlus->setStyleName(inCart ? AppTheme::STYLE_BUTTON_PRIMARY_QUIET
-                               : AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY);
+    platform::restyle(mPlus, inCart ? AppTheme::STYLE_BUTTON_PRIMARY_QUIET
+                                    : AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY);
     invalidate(Invalidation::Layout);
 }
 

@@ -37,10 +37,15 @@ DatePopup::DatePopup(const QDateTime& start) : DialogPopup(Screens::POPUP_DATE)
     openDialog();
 }
 
-bool DatePopup::accepts(const QDateTime& time)
+bool DatePopup::isWorkingTime(const QDateTime& time)
 {
     const QString point = common::Loose::toText(User::orderPoint().value(QStringLiteral("id")));
-    return time.isValid() && Place::isWorkingAt(point, time) && time >= earliest();
+    return time.isValid() && Place::isWorkingAt(point, time);
+}
+
+bool DatePopup::accepts(const QDateTime& time)
+{
+    return isWorkingTime(time) && time >= earliest();
 }
 
 void DatePopup::initialize()

@@ -27,8 +27,8 @@ public:
 
     explicit DatePopup(const QDateTime& start);
 
-    // Whether a pick-up may be ordered for that time.
-    static bool accepts(const QDateTime& time);
+    // Whether the chosen point works at that time.
+    static bool isWorkingTime(const QDateTime& time);
 
     TimeSpinner* spinner() const { return mSpinner; }
     platform::ButtonGroup* buttons() const { return mButtons; }
@@ -38,6 +38,8 @@ protected:
     QVariantMap reportFields() const override;
 
 private:
+    // What OK takes: a working time, not before now plus the lead time.
+    static bool accepts(const QDateTime& time);
     void buttonTriggered(platform::Event& event);
 
     QDateTime mStart;

@@ -7,6 +7,7 @@
 #include "common/events/CustomEvent.h"
 #include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/components/ModifiersPopupFooter.h"
 #include "controls/components/SimpleModifier.h"
 #include "controls/fragments/GroupModifierFragment.h"
 #include "data/Place.h"
@@ -16,7 +17,6 @@
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/ScrollContainer.h"
-#include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
 #include "values/Patterns.h"
 #include "values/Screens.h"
@@ -76,32 +76,17 @@ void ModifiersPopup::initialize()
     mTitle = addTitle(AppTheme::STYLE_LABEL_TITLE_BOLD,
                       AnchorLayoutDataBuilder(EDGE, GAP, NAN, EDGE).rightAnchorDisplayObject(mClose).build());
 
-    auto* bar = new platform::LayoutGroup;
-    bar->setLayout(std::make_shared<platform::AnchorLayout>());
-    bar->setHeight(BOTTOM_BAR_HEIGHT);
-    bar->setLayoutData(AnchorLayoutDataBuilder(NAN, 0, 0, 0).build());
-    addChild(bar);
-
-    mApply = new platform::Button;
-    mApply->setStyleName(AppTheme::STYLE_BUTTON_PRIMARY);
-    mApply->setLayoutData(AnchorLayoutDataBuilder(NAN, EDGE, NAN, NAN, NAN, 0).build());
+    auto* footer = new ModifiersPopupFooter;
+    footer->setLayoutData(AnchorLayoutDataBuilder(NAN, 0, 0, 0).build());
+    addChild(footer);
+    mApply = footer->applyButton();
     mApply->addEventListener(platform::Event::TRIGGERED, this, [this](platform::Event&) { apply(); });
-    bar->addChild(mApply);
-
-    mStepper = new common::ClStepper;
-    mStepper->setHeight(AppTheme::HEIGHT_STEPPER);
+    mStepper = footer->stepper();
     mStepper->setMinAmount(1);
     mStepper->setMaxAmount(MAX_PORTIONS);
     mStepper->setAmount(mAmount);
-    mStepper->setLayoutData(
-        AnchorLayoutDataBuilder(NAN, GAP, NAN, NAN, NAN, 0).rightAnchorDisplayObject(mApply).build());
     mStepper->addEventListener(platform::Event::CHANGE, this, [this](platform::Event&) { computePrice(); });
-    bar->addChild(mStepper);
-
-    mPrice = new platform::Label;
-    mPrice->setStyleName(AppTheme::STYLE_LABEL_TITLE_BOLD);
-    mPrice->setLayoutData(AnchorLayoutDataBuilder(NAN, NAN, NAN, EDGE, NAN, 0).build());
-    bar->addChild(mPrice);
+    mPrice = footer->priceLabel();
 
     mContainer = new platform::ScrollContainer;
     mContainer->setLayout(
@@ -110,7 +95,7 @@ void ModifiersPopup::initialize()
     mContainer->setClipContent(true);
     mContainer->setLayoutData(AnchorLayoutDataBuilder(GAP, 0, 0, 0)
                                   .topAnchorDisplayObject(mClose)
-                                  .bottomAnchorDisplayObject(bar)
+                                  .bottomAnchorDisplayObject(footer)
                                   .build());
     addChild(mContainer);
 

@@ -32,7 +32,6 @@ class ModifiersPopup : public DialogPopup
 public:
     static constexpr qreal EDGE = 16;
     static constexpr qreal HEADER_HEIGHT = 56;
-    static constexpr qreal BOTTOM_BAR_HEIGHT = 64;
     static constexpr int MAX_PORTIONS = 999;
 
     explicit ModifiersPopup(const QString& productId, int amount = 1);

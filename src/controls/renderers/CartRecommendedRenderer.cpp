@@ -1,6 +1,7 @@
 #include "controls/renderers/CartRecommendedRenderer.h"
 
 #include "common/utils/Device.h"
+#include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/MenuPicture.h"
 #include "data/Place.h"
@@ -33,8 +34,8 @@ CartRecommendedRenderer::CartRecommendedRenderer(const ProductObject& product)
     mName->setText(LocaleManager::getTranslate(product.name));
     addChild(mName);
     mPrice->setStyleName(AppTheme::STYLE_LABEL_REGULAR_PRICE);
-    // A plain number, as the menu gives it.
-    mPrice->setText(QString::number(std::isnan(product.price) ? 0 : product.price) + u' ' +
+    // A plain number with every digit, as the menu gives it.
+    mPrice->setText(common::Loose::toText(std::isnan(product.price) ? 0 : product.price) + u' ' +
                     LocaleManager::getTranslate(Place::currencyName()));
     addChild(mPrice);
     mAdd->setStyleName(AppTheme::STYLE_BUTTON_CALL_TO_ACTION_PRIMARY);

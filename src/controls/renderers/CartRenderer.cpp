@@ -117,13 +117,16 @@ void CartRenderer::commitData()
     const ProductObject product = Place::getProductById(mLine.id);
     const common::ImageModel preview = Place::getImageData(product.preview);
     mPicture->setPicture(preview, MenuPicture::Placeholder::WhileLoadingOrAbsent);
+    // The picture fills its square, cropped; the default one in place of none shows whole.
+    mPicture->setScaleMode(preview.source.isEmpty() ? MenuPicture::ScaleMode::Fit
+                                                    : MenuPicture::ScaleMode::Cover);
     const QString name = LocaleManager::getTranslate(product.name);
     mName->setText(Place::isEnabledMultiple() ? VariantName::joined(name) : name);
     mModifiers->setText(modifiersText(mLine.modifiersId));
     mModifiers->setVisible(!mModifiers->text().isEmpty());
     mPointsMark->setVisible(mLine.isPresent);
     if (mLine.isPresent)
-        mPrice->setText(QString::number(mLine.price));
+        mPrice->setText(Loose::toText(mLine.price));
     else
         mPrice->setText(MenuTileItem::money(Cart::getPriceOf(mLine.id, mLine.modifiersId)));
     const int amount = Cart::getAmountOf(mLine.id, mLine.modifiersId);

@@ -5,6 +5,7 @@
 #include "platform/toolkit/Label.h"
 #include "theme/AppTheme.h"
 #include "theme/ColorName.h"
+#include "theme/RendererStyleSlots.h"
 
 namespace app {
 
@@ -18,8 +19,7 @@ constexpr qreal TITLE_RIGHT = 8;
 
 platform::StyleProviderSlot& GrayQuietButtonRenderer::globalStyleProvider()
 {
-    static platform::StyleProviderSlot slot;
-    return slot;
+    return RendererStyleSlots::grayQuietButtonRenderer();
 }
 
 void GrayQuietButtonRenderer::initialize()

@@ -1,6 +1,5 @@
 #include "controls/renderers/MainAboutRenderer.h"
 
-#include "app/operations/PopupFactories.h"
 #include "common/controls/layouts/HorizontalLayoutBuilder.h"
 #include "common/utils/Device.h"
 #include "common/utils/Loose.h"
@@ -8,6 +7,7 @@
 #include "controls/components/ShadowedCard.h"
 #include "controls/fragments/MainAboutLinkFragment.h"
 #include "controls/fragments/MainAboutRendererWorkFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/renderers/GrayQuietButtonRenderer.h"
 #include "controls/renderers/MainAboutGalleryRenderer.h"
 #include "controls/renderers/MainAboutInfoRenderer.h"
@@ -176,11 +176,14 @@ void MainAboutRenderer::fillLinks(const QJsonObject& point)
         mLinks->addChild(button);
         mButtons.append(button);
     }
+    // The card fills as it validates on the stage, so a new button has had its style by now;
+    // the button's own tint, not its icon's colour, outlasts the style's tint at each redraw.
     for (int position = 0; position < mKinds.size(); ++position) {
-        auto* icon = static_cast<platform::Image*>(mButtons.at(position)->defaultIcon());
+        platform::Button* button = mButtons.at(position);
+        auto* icon = static_cast<platform::Image*>(button->defaultIcon());
         icon->setTexture(iconOf(mKinds.at(position)));
         icon->readjustSize();
-        icon->setColor(tintOf(mKinds.at(position)));
+        button->setIconTint(tintOf(mKinds.at(position)));
     }
     setShown(mLinks, !mKinds.isEmpty());
 }

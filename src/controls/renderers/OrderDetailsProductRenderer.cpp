@@ -2,6 +2,7 @@
 
 #include "common/utils/Loose.h"
 #include "common/utils/To.h"
+#include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/CachedPicture.h"
 #include "data/Place.h"
@@ -69,6 +70,12 @@ void OrderDetailsProductRenderer::draw()
     mPrice->validate();
     mName->setPos(text, GAP);
     mPrice->setPos(text, HEIGHT - GAP - mPrice->height());
+}
+
+void OrderDetailsProductRenderer::dispose()
+{
+    common::CacheManager::removeBitmap(mPicture->model().source);
+    LayoutGroupListItemRenderer::dispose();
 }
 
 } // namespace app

@@ -14,7 +14,8 @@ class CachedPicture;
 // One product line of a past order, 64 high: its picture from the image cache in a square at
 // the left, the name as the server sent it above its price, and the amount in a round badge
 // in the theme's primary colour at the right. The data is the line's record ({id, name,
-// price, amount, image {preview}}).
+// price, amount, image {preview}}). Disposed, it also drops its picture from the image cache:
+// a past order's pictures are not kept for the next order opened.
 class OrderDetailsProductRenderer : public platform::LayoutGroupListItemRenderer
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     platform::Label* nameLabel() const { return mName; }
     platform::Label* priceLabel() const { return mPrice; }
     platform::Label* amountLabel() const { return mAmount; }
+
+    void dispose() override;
 
 protected:
     void commitData() override;

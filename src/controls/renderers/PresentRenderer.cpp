@@ -7,7 +7,10 @@ namespace app {
 
 PresentRenderer::PresentRenderer() : PresentRenderer(new PresentRendererAddFragment) {}
 
-PresentRenderer::PresentRenderer(PresentRendererAddFragment* bar) : ProductPageRenderer(bar), mBar(bar) {}
+PresentRenderer::PresentRenderer(PresentRendererAddFragment* bar)
+    : ProductPageRenderer(bar, SECTIONS_BOTTOM_MARGIN), mBar(bar)
+{
+}
 
 void PresentRenderer::commitBar(const ProductObject& present)
 {

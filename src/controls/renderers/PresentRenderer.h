@@ -12,6 +12,9 @@ class PresentRenderer : public ProductPageRenderer
 {
     Q_OBJECT
 public:
+    // Room under the last section, over which the bar lies.
+    static constexpr qreal SECTIONS_BOTTOM_MARGIN = 48;
+
     PresentRenderer();
 
     PresentRendererAddFragment* addBar() const { return mBar; }

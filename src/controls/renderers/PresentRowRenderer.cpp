@@ -40,6 +40,9 @@ void PresentRowRenderer::showProduct(const QString& productId)
     const ProductObject product = Place::getProductById(productId);
     const common::ImageModel preview = Place::getImageData(product.preview);
     mPicture->setPicture(preview, MenuPicture::Placeholder::WhileLoadingOrAbsent);
+    // The picture fills its square, cropped; the default one in place of none shows whole.
+    mPicture->setScaleMode(preview.source.isEmpty() ? MenuPicture::ScaleMode::Fit
+                                                    : MenuPicture::ScaleMode::Cover);
     mName->setText(common::LocaleManager::getTranslate(product.name));
 
     const qreal width = owner() && owner()->width() > 0 ? owner()->width() : common::Device::stageWidth();

@@ -14,7 +14,13 @@ namespace app {
 using common::AnchorLayoutDataBuilder;
 using common::CustomEvent;
 
-ProductPageRenderer::ProductPageRenderer(ProductBarFragment* bar) : mSections(new ProductSectionList)
+ProductPageRenderer::ProductPageRenderer(ProductBarFragment* bar)
+    : ProductPageRenderer(bar, ProductSectionList::BOTTOM_MARGIN)
+{
+}
+
+ProductPageRenderer::ProductPageRenderer(ProductBarFragment* bar, qreal sectionsBottomMargin)
+    : mSections(new ProductSectionList(sectionsBottomMargin))
 {
     setWidth(common::Device::stageWidth());
     setLayout(std::make_shared<platform::AnchorLayout>());

@@ -20,7 +20,9 @@ public:
     ProductSectionList* sectionList() const { return mSections; }
 
 protected:
+    // The sections leave that margin under the last one (the section list's own unless told).
     explicit ProductPageRenderer(ProductBarFragment* bar);
+    ProductPageRenderer(ProductBarFragment* bar, qreal sectionsBottomMargin);
 
     void commitData() override;
     // Fills the bar for the product.

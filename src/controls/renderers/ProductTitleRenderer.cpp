@@ -1,6 +1,7 @@
 #include "controls/renderers/ProductTitleRenderer.h"
 
 #include "common/events/CustomEvent.h"
+#include "common/utils/managers/ApiManager.h"
 #include "common/utils/managers/CacheManager.h"
 #include "data/Place.h"
 #include "data/User.h"
@@ -18,6 +19,7 @@
 
 namespace app {
 
+using common::ApiManager;
 using common::CacheManager;
 using platform::Event;
 using platform::ImageLoader;
@@ -141,14 +143,15 @@ void ProductTitleRenderer::showPictures()
         mAwaited = standard;
         CacheManager::addLoad(standard, this);
     }
-    if (standard.isEmpty() || preview.isEmpty()) {
+    // The preview's loader fetches by itself: only an address the transport allows.
+    const QUrl address(preview);
+    if (standard.isEmpty() || preview.isEmpty() || !ApiManager::isAllowedAddress(address)) {
         mStandard->setSource(Assets::defaultTexture);
         mPreview->setVisible(false);
         mPreview->setSource(platform::Texture());
         return;
     }
     mPreview->setVisible(true);
-    const QUrl address(preview);
     if (CacheManager::textureCache().contains(ImageLoader::cacheKey(address, mPreview->textureScale())))
         mStandard->setSource(platform::Texture());
     else

@@ -1,11 +1,10 @@
 #include "controls/renderers/ProductValuesRenderer.h"
 
+#include "common/utils/Loose.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "platform/toolkit/Label.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
-
-#include <QLocale>
 
 namespace app {
 
@@ -14,12 +13,6 @@ namespace {
 const std::array<const char*, 4> LABEL_KEYS{"renderer_product_values_energy",
                                             "renderer_product_values_proteins",
                                             "renderer_product_values_fats", "renderer_product_values_carbs"};
-
-// Every decimal the number has, none for a whole one.
-QString plain(double number)
-{
-    return QString::number(number, 'f', QLocale::FloatingPointShortest);
-}
 
 } // namespace
 
@@ -40,7 +33,7 @@ void ProductValuesRenderer::commitData()
     const std::array<double, 4> numbers{section.energy, section.farbs, section.fats, section.carbs};
     for (size_t i = 0; i < mColumns.size(); ++i)
         mColumns[i]->setText(common::LocaleManager::getTranslate(QLatin1String(LABEL_KEYS[i])) + u'\n' +
-                             plain(numbers[i]));
+                             common::Loose::toText(numbers[i]));
 }
 
 void ProductValuesRenderer::updateChildrenLayout()

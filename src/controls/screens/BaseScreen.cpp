@@ -138,13 +138,16 @@ void BaseScreen::buildCartGroup()
         mCartButton->setStyleName(AppTheme::STYLE_BUTTON_APPBAR_CART);
         mCartButton->setHasLabelTextRenderer(false);
         mCartButton->setDefaultIcon(mCartAnimation);
+        mCartButton->setLayoutData(AnchorLayoutDataBuilder(NAN, NAN, NAN, NAN, 0).build());
         mCartButton->addEventListener(platform::Event::TRIGGERED, this,
                                       [this](platform::Event&) { send(Operations::CART); });
     }
     if (!alive(mCartPrice)) {
         mCartPrice = new platform::Label;
         mCartPrice->setStyleName(AppTheme::STYLE_LABEL_APPBAR_PRICE);
-        mCartPrice->setLayoutData(AnchorLayoutDataBuilder(0, 0, 0, 0).build());
+        // Centred at its own width: a total wider than the button widens the group, so that the
+        // bar keeps it whole.
+        mCartPrice->setLayoutData(AnchorLayoutDataBuilder(0, NAN, 0, NAN, 0).build());
         mCartPrice->setTouchable(false);
     }
     if (!alive(mCartCounter)) {

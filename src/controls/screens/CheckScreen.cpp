@@ -1,6 +1,7 @@
 #include "controls/screens/CheckScreen.h"
 
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
+#include "common/controls/layouts/HorizontalLayoutBuilder.h"
 #include "common/controls/layouts/VerticalLayoutBuilder.h"
 #include "common/controls/popups/AlertPopup.h"
 #include "common/controls/popups/Toast.h"
@@ -22,8 +23,10 @@
 #include "data/User.h"
 #include "platform/engine/DelayedCall.h"
 #include "platform/toolkit/Button.h"
+#include "platform/toolkit/LayoutGroup.h"
 #include "platform/toolkit/ScrollContainer.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
+#include "platform/toolkit/layouts/LinearLayoutData.h"
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
 #include "utils/ApiRequests.h"
@@ -69,6 +72,8 @@ void CheckScreen::initialize()
                          .setHorizontalAlign(platform::HorizontalAlign::Justify)
                          .setPadding(EDGE)
                          .setGap(EDGE)
+                         // The spacer brings its own room.
+                         .setLastGap(0)
                          .build());
     mPage->setHorizontalScrollPolicy(platform::ScrollPolicy::Off);
     mPage->setDecelerationRate(Constants::SCROLL_DECELERATION_RATE);
@@ -105,11 +110,21 @@ void CheckScreen::initialize()
     });
     mPage->addChild(mConfidence);
 
+    // What the panels leave of the view: the confirm button stands at its foot.
+    auto* spacer = new platform::LayoutGroup;
+    spacer->setLayoutData(
+        std::make_shared<platform::LinearLayoutData>(platform::LinearLayoutData::NONE, 100));
+    mPage->addChild(spacer);
+
+    auto* bottom = new platform::LayoutGroup;
+    bottom->setLayout(
+        common::HorizontalLayoutBuilder().setHorizontalAlign(platform::HorizontalAlign::Center).build());
+    mPage->addChild(bottom);
     mConfirm = new platform::Button;
     mConfirm->setStyleName(AppTheme::STYLE_BUTTON_PRIMARY);
     mConfirm->addEventListener(platform::Event::TRIGGERED, this,
                                [this](platform::Event&) { confirm_triggeredHandler(); });
-    mPage->addChild(mConfirm);
+    bottom->addChild(mConfirm);
 
     // Hidden until a check asks for them.
     for (platform::DisplayObject* panel :

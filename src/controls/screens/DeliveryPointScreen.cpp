@@ -34,7 +34,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace app {
 
@@ -59,22 +58,6 @@ bool isOnMap(const QJsonObject& point)
 QPointF worldOf(const QJsonObject& point)
 {
     return WebMercator::toWorld(Loose::toReal(point["longitude"]), Loose::toReal(point["latitude"]));
-}
-
-// Nearest first; points without a distance after the others, in the data's order.
-QJsonArray nearestFirst(const QJsonArray& points)
-{
-    QList<QJsonValue> sorted(points.begin(), points.end());
-    auto key = [](const QJsonValue& point) {
-        const double distance = Loose::toReal(point["distance"]);
-        return distance < 0 ? std::numeric_limits<double>::infinity() : distance;
-    };
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&key](const QJsonValue& a, const QJsonValue& b) { return key(a) < key(b); });
-    QJsonArray result;
-    for (const QJsonValue& point : sorted)
-        result.append(point);
-    return result;
 }
 
 platform::Button* zoomButton(const platform::Texture& icon)
@@ -221,7 +204,7 @@ void DeliveryPointScreen::loadPoints()
 
 void DeliveryPointScreen::updateDistances()
 {
-    mPoints = nearestFirst(Place::withDistances(mPoints, User::location()));
+    mPoints = Place::withDistances(mPoints, User::location());
 }
 
 void DeliveryPointScreen::updateMap()
@@ -310,10 +293,11 @@ void DeliveryPointScreen::tabChanged()
 
 void DeliveryPointScreen::rowChosen()
 {
-    const int row = mList->selectedIndex();
-    if (mSelectingRow || row < 0 || row >= mPoints.size())
+    // The point the row shows, whatever has been measured since the rows were given.
+    const QVariant row = mList->selectedItem();
+    if (mSelectingRow || !row.isValid())
         return;
-    choose(idOf(mPoints.at(row)), false);
+    choose(idOf(row.toJsonObject()), false);
 }
 
 void DeliveryPointScreen::zoom(double factor)

@@ -20,8 +20,8 @@ class DeliveryPointFragment;
 
 // The choice of the point where the order is picked up ("deliveryPointScreen"): a map tab with
 // one marker per point, zoom buttons and a card of the selected point, and a list tab of the
-// points, nearest first, with the guest's distance. The points are those of the chosen city,
-// else all of the account; the point stored as the order's is selected a second after the
+// points in the account's order with the guest's distance. The points are those of the chosen
+// city, else all of the account; the point stored as the order's is selected a second after the
 // build. Apply stores the selected point as the order's point, writes the state file and
 // tells the shell through MainDispatcher ("deliveryPointScreen", "APPLY"); without a selection
 // it does nothing.
@@ -47,7 +47,7 @@ public:
     void commitData() override;
     void gpsManager_eventHandler(const QJsonObject& result) override;
 
-    // The listed points, each with its "distance", nearest first.
+    // The listed points in the account's order, each with its "distance".
     const QJsonArray& points() const { return mPoints; }
     const QString& selectedPointId() const { return mSelectedId; }
     int currentTab() const { return mTab; }

@@ -1,6 +1,5 @@
 #include "controls/screens/FeedbackScreen.h"
 
-#include "app/answers/FeedbackReceipts.h"
 #include "common/controls/Area.h"
 #include "common/controls/Input.h"
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
@@ -10,6 +9,7 @@
 #include "common/utils/Device.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/fragments/PolicyCheckFragment.h"
+#include "data/FeedbackReceipts.h"
 #include "data/Place.h"
 #include "data/User.h"
 #include "platform/engine/DropShadow.h"

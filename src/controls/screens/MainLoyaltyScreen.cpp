@@ -49,6 +49,9 @@ MainLoyaltyScreen::MainLoyaltyScreen() : MainTabPage(Screens::MAIN_LOYALTY)
 
 void MainLoyaltyScreen::initialize()
 {
+    // The tab is as wide as the stage; the navigator may not have measured itself when the
+    // tab is built as the page it restores.
+    const qreal innerWidth = common::Device::stageWidth() - 2 * GAP;
     mEmpty = new platform::LayoutGroup;
     mEmpty->setLayout(common::VerticalLayoutBuilder()
                           .setGap(GAP)
@@ -60,7 +63,7 @@ void MainLoyaltyScreen::initialize()
     mEmptyMessage = new platform::Label;
     mEmptyMessage->setStyleName(AppTheme::STYLE_LABEL_FRAGMENT_TITLE_CENTER);
     mEmptyMessage->setWordWrap(true);
-    mEmptyMessage->setWidth(width() - 2 * GAP);
+    mEmptyMessage->setWidth(innerWidth);
     mEmpty->addChild(mEmptyMessage);
     mEmptyButton = new platform::Button;
     mEmptyButton->setStyleName(AppTheme::STYLE_BUTTON_PRIMARY);
@@ -75,12 +78,11 @@ void MainLoyaltyScreen::initialize()
     mColumn->setHorizontalScrollPolicy(platform::ScrollPolicy::Off);
     mColumn->setDecelerationRate(Constants::SCROLL_DECELERATION_RATE);
     addChild(mColumn);
-    const qreal blockWidth = width() - 2 * GAP;
-    mCount = new MainLoyaltyCountFragment(blockWidth);
-    mAdd = new MainLoyaltyAddFragment(blockWidth);
-    mPresents = new MainLoyaltyPresentsFragment(blockWidth);
-    mInfo = new MainLoyaltyInfoFragment(blockWidth);
-    mHistory = new MainLoyaltyHistoryFragment(blockWidth);
+    mCount = new MainLoyaltyCountFragment(innerWidth);
+    mAdd = new MainLoyaltyAddFragment(innerWidth);
+    mPresents = new MainLoyaltyPresentsFragment(innerWidth);
+    mInfo = new MainLoyaltyInfoFragment(innerWidth);
+    mHistory = new MainLoyaltyHistoryFragment(innerWidth);
     for (DisplayObject* block :
          std::initializer_list<DisplayObject*>{mCount, mAdd, mPresents, mInfo, mHistory})
         mColumn->addChild(block);
@@ -107,7 +109,7 @@ void MainLoyaltyScreen::commitData()
     updateLoyaltiesCount();
     mInfo->setData(Place::loyaltyInfo());
     mPresents->setData(Place::loyaltyPresent());
-    restoreScrollOnce(mColumn, 0);
+    restoreEntryOnce(mColumn);
     mHistory->commitData();
     checkHistory();
 }

@@ -40,6 +40,7 @@ public:
     void dispose() override;
 
     platform::LayoutGroup* emptyState() const { return mEmpty; }
+    platform::Label* emptyMessage() const { return mEmptyMessage; }
     platform::Button* emptyButton() const { return mEmptyButton; }
     platform::ScrollContainer* column() const { return mColumn; }
     MainLoyaltyCountFragment* countBlock() const { return mCount; }

@@ -4,6 +4,8 @@
 #include "platform/engine/DelayedCall.h"
 #include "platform/toolkit/Scroller.h"
 
+#include <cmath>
+
 namespace app {
 
 namespace {
@@ -60,16 +62,37 @@ void MainTabPage::restoreScrollOnce(platform::Scroller* list, double glideSecond
     setEntry(QVariantMap());
     mRestoring = kept;
     list->setAlpha(0);
-    mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [this, list, glideSeconds] {
+    mRestore = platform::DelayedCall::after(
+        this, RESTORE_SECONDS, [this, list, glideSeconds] { placeAndReveal(list, glideSeconds); });
+}
+
+void MainTabPage::restoreEntryOnce(platform::Scroller* list)
+{
+    if (!hasEntry() || mRestore.isActive()) {
+        list->setAlpha(1);
+        return;
+    }
+    const QVariant kept = entry().value(SCROLL_POSITION);
+    mRestoring = kept.isValid() ? kept.toDouble() : qQNaN();
+    list->setAlpha(0);
+    mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [this, list] {
+        setEntry(QVariant());
+        placeAndReveal(list, 0);
+    });
+}
+
+void MainTabPage::placeAndReveal(platform::Scroller* list, double glideSeconds)
+{
+    if (!std::isnan(mRestoring)) {
         list->validate();
         list->scrollToPosition(0, mRestoring, glideSeconds);
-        mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [list] { list->setAlpha(1); });
-    });
+    }
+    mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [list] { list->setAlpha(1); });
 }
 
 void MainTabPage::keepScroll(const platform::Scroller* list)
 {
-    const bool restoring = mRestore.isActive();
+    const bool restoring = mRestore.isActive() && !std::isnan(mRestoring);
     mRestore.cancel();
     setEntry(QVariantMap{{SCROLL_POSITION, restoring ? mRestoring : list->verticalScrollPosition()}});
 }

@@ -50,6 +50,11 @@ protected:
     // again 0.1 s after that. The position leaves the entry at once: it is applied once, and a
     // later commit leaves the list where the guest scrolled.
     void restoreScrollOnce(platform::Scroller* list, double glideSeconds);
+    // The same where any entry, an empty one too, asks for the restore: the list turns
+    // transparent, 0.1 s later it goes to the entry's position (stays where it is when the entry
+    // has none) and the entry becomes null; it shows again 0.1 s after that. Without an entry,
+    // or with a restore already on its way, the list shows at once.
+    void restoreEntryOnce(platform::Scroller* list);
     bool isScrollRestorePending() const { return mRestore.isActive(); }
     // As the page goes: the entry becomes {verticalScrollPosition} of the list, or of the place
     // a restore on its way was taking it to; the restore is cancelled.
@@ -64,6 +69,9 @@ protected:
     bool hitsOwnArea() const override { return true; }
 
 private:
+    // Takes the list to mRestoring, when it is a number, and shows it a moment later.
+    void placeAndReveal(platform::Scroller* list, double glideSeconds);
+
     QString mId;
     platform::ScreenProperties mTabState;
     bool mBuilt = false;

@@ -84,8 +84,12 @@ void MenuScreen::commitData()
         return;
     cart_eventHandler();
     buildLevel();
-    // The list knows its size only once the screen is laid out.
-    if (scrollPosition)
+    mRestore.cancel();
+    // A level built anew while it shows starts from the top; a return restores its place once
+    // the list knows its size, when the screen is laid out.
+    if (!scrollPosition)
+        mList->setVerticalScrollPosition(0);
+    else
         mRestore = platform::DelayedCall::after(this, RESTORE_SECONDS, [this, position = *scrollPosition] {
             mList->setVerticalScrollPosition(position);
         });

@@ -23,7 +23,8 @@ class AddToCart;
 // name are read. A tap on a tile sends {screen "menuScreen", operation "open", item, type:
 // 1 for a level of sections, 2 for products}; the tiles' "add" and "REMOVE" go through the
 // add-to-cart decision. A cart change refreshes the tiles in place and the app-bar price.
-// Kept for the way back: the section and the list's scroll position.
+// Kept for the way back: the section and the list's scroll position; a level built again while
+// it shows (the shell's refresh) starts from the top.
 class MenuScreen : public BaseScreen
 {
     Q_OBJECT

@@ -1,13 +1,14 @@
 #include "controls/screens/OrderCourierScreen.h"
 
-#include "app/operations/PopupFactories.h"
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
+#include "common/utils/To.h"
 #include "controls/fragments/OrderAdditionalFragment.h"
 #include "controls/fragments/OrderAddressFragment.h"
 #include "controls/fragments/OrderCourierTimeFragment.h"
 #include "controls/fragments/OrderPersonalFragment.h"
 #include "controls/fragments/OrderPersonsFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "data/App.h"
 #include "data/Place.h"
 #include "data/User.h"
@@ -19,6 +20,8 @@
 #include "values/Screens.h"
 
 namespace app {
+
+using common::To;
 
 namespace {
 
@@ -95,11 +98,11 @@ bool OrderCourierScreen::checkCurrentData()
     QStringList failures;
     const auto fail = [&failures](const char* key) { failures.append(QString::fromLatin1(key)); };
     const PersonalObject& contact = User::orderPersonal();
-    if (contact.name.isEmpty()) {
+    if (To::isBlank(contact.name)) {
         fail("TOAST_ORDER_NAME_IS_REQUIRED");
         mPersonal->isError(Personal::NAME, true);
     }
-    if (contact.phone.size() < Constants::MIN_PHONE_DIGITS) {
+    if (To::isBlank(contact.phone) || contact.phone.size() < Constants::MIN_PHONE_DIGITS) {
         fail("TOAST_ORDER_PHONE_IS_REQUIRED");
         mPersonal->isError(Personal::PHONE, true);
     }
@@ -120,7 +123,7 @@ bool OrderCourierScreen::checkCurrentData()
         {Place::isRequiredOrderFlat(), address.flat, "TOAST_ORDER_FLAT_IS_REQUIRED", Address::FLAT},
     };
     for (const auto& field : fields) {
-        if (field.required && field.value.isEmpty()) {
+        if (field.required && To::isBlank(field.value)) {
             fail(field.failure);
             mAddress->isError(field.key, true);
         }

@@ -3,6 +3,7 @@
 #include "common/controls/popups/Toast.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/Loose.h"
+#include "common/utils/To.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/fragments/OrderAdditionalFragment.h"
 #include "controls/fragments/OrderPersonalFragment.h"
@@ -25,6 +26,19 @@ namespace app {
 
 using common::LocaleManager;
 using common::Loose;
+using common::To;
+
+namespace {
+
+// The chosen point works then (it may have changed since the time was chosen); the clock counts
+// only with a lead time, so the time the wheels offered stays good while the guest fills the form.
+bool isPickupTime(const QDateTime& time)
+{
+    const double lead = Constants::selfDeliveryOrderTimeOffset();
+    return DatePopup::isWorkingTime(time) && (lead <= 0 || time >= App::currentTime().addMSecs(qint64(lead)));
+}
+
+} // namespace
 
 OrderSelfScreen::OrderSelfScreen()
     : OrderFormScreen(Screens::ORDER_SELF, {QStringLiteral("SCREEN_ORDER_SELF_TITLE"),
@@ -95,11 +109,11 @@ bool OrderSelfScreen::checkCurrentData()
     }
     QStringList failures;
     const PersonalObject& contact = User::orderPersonal();
-    if (contact.name.isEmpty()) {
+    if (To::isBlank(contact.name)) {
         failures.append(QStringLiteral("TOAST_ORDER_NAME_IS_REQUIRED"));
         mPersonal->isError(Personal::NAME, true);
     }
-    if (contact.phone.size() < Constants::MIN_PHONE_DIGITS) {
+    if (To::isBlank(contact.phone) || contact.phone.size() < Constants::MIN_PHONE_DIGITS) {
         failures.append(QStringLiteral("TOAST_ORDER_PHONE_IS_REQUIRED"));
         mPersonal->isError(Personal::PHONE, true);
     }
@@ -111,8 +125,7 @@ bool OrderSelfScreen::checkCurrentData()
     if (mTime->text().isEmpty()) {
         failures.append(QStringLiteral("TOAST_ORDER_TIME_IS_REQUIRED"));
         mTime->isError(true);
-    } else if (hasPoint && !DatePopup::accepts(User::orderTime())) {
-        // The time may have passed, or the point changed since it was chosen.
+    } else if (hasPoint && !isPickupTime(User::orderTime())) {
         failures.append(QStringLiteral("TOAST_DATE_POPUP_ERROR_DATE"));
         mTime->isError(true);
     }

@@ -5,7 +5,6 @@
 #include "common/events/CustomEvent.h"
 #include "common/utils/Device.h"
 #include "common/utils/managers/LocaleManager.h"
-#include "controls/animation/TabBarSelectionAnimationManager.h"
 #include "controls/components/ButtonBar.h"
 #include "controls/screens/OrderSelfTimeDayScreen.h"
 #include "data/OrderTimeGrid.h"
@@ -18,6 +17,7 @@
 #include "platform/toolkit/TabNavigator.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
+#include "theme/animation/TabBarSelectionAnimationManager.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
 

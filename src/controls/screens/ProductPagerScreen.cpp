@@ -1,8 +1,8 @@
 #include "controls/screens/ProductPagerScreen.h"
 
-#include "app/operations/EventFields.h"
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
 #include "common/events/CustomEvent.h"
+#include "common/events/EventFields.h"
 #include "common/utils/Loose.h"
 #include "controls/components/AddToCart.h"
 #include "controls/renderers/ProductComplicatedRenderer.h"
@@ -24,6 +24,7 @@ namespace app {
 
 using common::AnchorLayoutDataBuilder;
 using common::Loose;
+using common::objectOf;
 
 namespace {
 

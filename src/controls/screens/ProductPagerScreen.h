@@ -37,6 +37,9 @@ public:
     // Null while there are pages.
     MenuScreenEmptyFragment* emptyFragment() const { return mLevel ? mLevel->emptyFragment() : nullptr; }
 
+    // The "id" of a record: a present or menu tile, a product, or a plain keyed record.
+    static QString idOf(const QVariant& record);
+
 protected:
     // Whether the add-to-cart decision opens the call-back request for a product ordered so.
     explicit ProductPagerScreen(bool offersCallBack);
@@ -57,8 +60,7 @@ protected:
     // The page to open for a kept or given index: the first page when the list lacks it.
     virtual int pageInRange(int page) const;
 
-    // The "id" and "index" of a record: a present or menu tile, a product, or a plain keyed record.
-    static QString idOf(const QVariant& record);
+    // The "index" of such a record.
     static std::optional<int> indexOf(const QVariant& record);
 
 private:

@@ -1,6 +1,5 @@
 #include "controls/screens/ProfileInfoScreen.h"
 
-#include "app/operations/PopupFactories.h"
 #include "common/controls/layouts/HorizontalLayoutBuilder.h"
 #include "common/controls/layouts/VerticalLayoutBuilder.h"
 #include "common/events/CustomEvent.h"
@@ -9,6 +8,7 @@
 #include "controls/components/VerticalFold.h"
 #include "controls/fragments/ProfileInfoFragment.h"
 #include "controls/fragments/ProfileRankFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "data/User.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/ScrollContainer.h"

@@ -3,7 +3,6 @@
 #include "common/controls/layouts/AnchorLayoutDataBuilder.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/Device.h"
-#include "controls/animation/TabBarSelectionAnimationManager.h"
 #include "controls/screens/MainTabPage.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Tween.h"
@@ -11,6 +10,7 @@
 #include "platform/toolkit/TabNavigator.h"
 #include "platform/toolkit/layouts/AnchorLayout.h"
 #include "theme/AppTheme.h"
+#include "theme/animation/TabBarSelectionAnimationManager.h"
 
 namespace app {
 

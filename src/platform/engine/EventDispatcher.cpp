@@ -89,7 +89,6 @@ void EventDispatcher::remove(const QString& type, const Key& key)
 
 void EventDispatcher::dispatchEvent(Event& event)
 {
-    event.mTarget = this;
     // The way up is fixed before any listener runs, as listeners may move objects around.
     // Kept on the stack: touches bubble up the whole tree on every move.
     QVarLengthArray<EventDispatcher*, 32> chain{this};
@@ -97,6 +96,20 @@ void EventDispatcher::dispatchEvent(Event& event)
         for (EventDispatcher* up = bubbleParent(); up; up = up->bubbleParent())
             chain.push_back(up);
     }
+    deliver(event, chain);
+}
+
+void EventDispatcher::dispatchEventAlong(Event& event, std::span<EventDispatcher* const> wayUp)
+{
+    QVarLengthArray<EventDispatcher*, 32> chain{this};
+    if (event.bubbles())
+        chain.append(wayUp.data(), qsizetype(wayUp.size()));
+    deliver(event, chain);
+}
+
+void EventDispatcher::deliver(Event& event, std::span<EventDispatcher* const> chain)
+{
+    event.mTarget = this;
     for (EventDispatcher* dispatcher : chain) {
         event.mCurrentTarget = dispatcher;
         dispatcher->invoke(event);

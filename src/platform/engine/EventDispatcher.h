@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     bool hasEventListener(const QString& type) const;
 
     void dispatchEvent(Event& event);
+    // Sends the event to this dispatcher and, when it bubbles, along the given way up in place
+    // of the one it has now (a touch keeps the way it began on).
+    void dispatchEventAlong(Event& event, std::span<EventDispatcher* const> wayUp);
     void dispatchEventWith(const QString& type, bool bubbles = false, const QVariant& data = {});
 
     // True once the dispatcher was disposed: its listeners elsewhere stop running.
@@ -108,6 +112,8 @@ private:
 
     void add(const QString& type, Listener listener);
     void remove(const QString& type, const Key& key);
+    // The chain starts with this dispatcher.
+    void deliver(Event& event, std::span<EventDispatcher* const> chain);
     void invoke(Event& event);
 
     QHash<QString, std::vector<std::shared_ptr<Listener>>> mListeners;

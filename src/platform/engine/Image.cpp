@@ -229,8 +229,10 @@ std::pair<QPixmap, QRectF> Image::sourcePixels() const
 
 PixelPicture Image::scale9Picture(qreal scale) const
 {
-    const auto [pixmap, source] = sourcePixels();
-    const auto parts = scale9Parts(size(), source, mTexture, *mScale9Grid);
+    // No structured binding: clang 14 refuses a lambda that captures one.
+    const std::pair<QPixmap, QRectF> pixels = sourcePixels();
+    const QPixmap& pixmap = pixels.first;
+    const auto parts = scale9Parts(size(), pixels.second, mTexture, *mScale9Grid);
     const QRect hole = mScale9Hollow ? innerPixels(parts[CENTRE].target, scale) : QRect();
     auto paintParts = [&](QPainter& canvas) {
         canvas.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -129,6 +129,12 @@ void StageView::mousePressEvent(QMouseEvent* event)
     QGraphicsView::mousePressEvent(event);
 }
 
+void StageView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    handleMouse(event);
+    QGraphicsView::mouseDoubleClickEvent(event);
+}
+
 void StageView::mouseMoveEvent(QMouseEvent* event)
 {
     handleMouse(event);

@@ -3,13 +3,16 @@
 #include "platform/engine/Stage.h"
 #include "platform/engine/TouchEvent.h"
 
+#include <QVarLengthArray>
+
 namespace platform {
 
 void TouchProcessor::process(int id, TouchPhase phase, const QPointF& position, qint64 timestamp)
 {
     if (phase == TouchPhase::Began) {
         State state;
-        state.target = mStage->hitTest(position);
+        for (DisplayObject* object = mStage->hitTest(position); object; object = object->parentObject())
+            state.way.append(object);
         state.start = state.last = position;
         mTouches.insert(id, state);
     }
@@ -18,10 +21,13 @@ void TouchProcessor::process(int id, TouchPhase phase, const QPointF& position, 
         return;
     const Touch touch{id, phase, position, it->last, it->start, timestamp};
     it->last = position;
-    QPointer<DisplayObject> target = it->target;
-    if (target && !target->isDisposed()) {
+    QVarLengthArray<EventDispatcher*, 32> way;
+    for (const QPointer<DisplayObject>& object : std::as_const(it->way))
+        if (object && !object->isDisposed())
+            way.append(object);
+    if (!way.isEmpty()) {
         TouchEvent event(touch, this);
-        target->dispatchEvent(event);
+        way.front()->dispatchEventAlong(event, std::span(way).subspan(1));
     }
     if (phase == TouchPhase::Ended)
         mTouches.remove(id);

@@ -3,6 +3,7 @@
 #include "platform/engine/Touch.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 
 namespace platform {
@@ -11,7 +12,9 @@ class DisplayObject;
 class Stage;
 
 // Turns raw touch phases into touch events: a touch goes to the object it began on (the
-// deepest touchable object under it, or the stage), whatever it moves over afterwards.
+// deepest touchable object under it, or the stage), whatever it moves over afterwards, and
+// bubbles up the way that object had then. So the containers a touch began in see it to its
+// end even when the object leaves the display tree meanwhile (a page that rebuilds its rows).
 class TouchProcessor
 {
 public:
@@ -26,7 +29,8 @@ public:
 private:
     struct State
     {
-        QPointer<DisplayObject> target;
+        // The object the touch began on, then its parents up to the stage.
+        QList<QPointer<DisplayObject>> way;
         QPointer<DisplayObject> claimer;
         QPointF start;
         QPointF last;

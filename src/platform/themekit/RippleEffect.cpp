@@ -151,8 +151,8 @@ void RippleEffect::start(const QPointF& point)
 
 void RippleEffect::release()
 {
-    if (mKind == RippleKind::Button || mKind == RippleKind::ActionButton)
-        growShadow(false);
+    // Also after a restyle in the touch took the control to a kind without the shadow.
+    growShadow(false);
     fadeOut();
 }
 

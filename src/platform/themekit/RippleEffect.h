@@ -22,6 +22,8 @@ public:
     RippleEffect(Control* control, RippleKind kind, Ripples* ripples);
 
     RippleKind kind() const { return mKind; }
+    // A restyled control takes its new style's ripple from the next touch on.
+    void setKind(RippleKind kind) { mKind = kind; }
     // Where the ripple of a control of this size is drawn, and from where it grows.
     void shapeClip(RippleClip* clip) const;
 

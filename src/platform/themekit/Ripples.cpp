@@ -15,9 +15,12 @@ Ripples::~Ripples()
 
 void Ripples::attach(Control* control, RippleKind kind)
 {
-    if (!control || control->findChild<RippleEffect*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!control)
         return;
-    new RippleEffect(control, kind, this);
+    if (auto* effect = control->findChild<RippleEffect*>(QString(), Qt::FindDirectChildrenOnly))
+        effect->setKind(kind);
+    else
+        new RippleEffect(control, kind, this);
 }
 
 Image* Ripples::take(const Texture& texture)

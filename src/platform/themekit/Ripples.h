@@ -13,9 +13,9 @@ class Control;
 class Image;
 
 // The touch ripples of a theme: their pictures and a pool of ripple images per picture.
-// A style hands a control to one kind once (attach); from then on a touch that begins on the
-// control while it is enabled shows that ripple. dispose() frees the pooled images; ripples
-// running on controls go with their controls.
+// A style hands a control to a kind (attach; the style of a restyle changes it); from then on a
+// touch that begins on the control while it is enabled shows that ripple. dispose() frees the
+// pooled images; ripples running on controls go with their controls.
 class Ripples : public QObject
 {
     Q_OBJECT

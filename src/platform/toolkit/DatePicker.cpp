@@ -89,9 +89,14 @@ void DatePicker::showDate()
         mShownFirstYear = mEarliest.year();
         mShownLastYear = mLatest.year();
     }
-    mDays->setSelectedIndex(mDate.day() - 1);
-    mMonths->setSelectedIndex(mDate.month() - 1);
-    mYears->setSelectedIndex(mDate.year() - mShownFirstYear);
+    // A wheel that shows its part of the date already is left alone: the guest may be turning it.
+    const auto turn = [](SpinnerList* wheel, int index) {
+        if (wheel->selectedIndex() != index)
+            wheel->setSelectedIndex(index);
+    };
+    turn(mDays, mDate.day() - 1);
+    turn(mMonths, mDate.month() - 1);
+    turn(mYears, mDate.year() - mShownFirstYear);
 }
 
 } // namespace platform

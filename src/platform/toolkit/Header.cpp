@@ -73,6 +73,12 @@ void Header::replaceItems(QList<DisplayObject*>& slot, const QList<DisplayObject
     invalidate(Invalidation::Layout);
 }
 
+void Header::childResized(DisplayObject* child)
+{
+    if (mLeft.contains(child) || mRight.contains(child) || mCenter.contains(child))
+        invalidate(Invalidation::Layout);
+}
+
 void Header::setGap(qreal gap)
 {
     mGap = gap;

@@ -12,8 +12,8 @@ class Label;
 // A bar with a title and items on its left and right (and optionally in its centre, in
 // place of the title), over a background skin. Items sit a gap apart, inside the paddings,
 // centred vertically; the title keeps the title gap to the side items and is centred in the
-// bar where that leaves it room. Each set of items is replaced whole: items that are not in
-// the new set are disposed.
+// bar where that leaves it room. An item that changes size is placed again. Each set of items
+// is replaced whole: items that are not in the new set are disposed.
 class Header : public Control
 {
     Q_OBJECT
@@ -47,6 +47,7 @@ public:
 protected:
     StyleProviderSlot& styleProviderSlot() const override { return globalStyleProvider(); }
     void draw() override;
+    void childResized(DisplayObject* child) override;
 
 private:
     void replaceItems(QList<DisplayObject*>& slot, const QList<DisplayObject*>& items);

@@ -36,9 +36,21 @@ qreal finiteOr(qreal value, qreal fallback)
 
 } // namespace
 
+class ListBase::Content : public DisplayObject
+{
+public:
+    explicit Content(ListBase* owner) : mOwner(owner) {}
+
+protected:
+    void childResized(DisplayObject* child) override { mOwner->rendererResized(child); }
+
+private:
+    ListBase* mOwner;
+};
+
 const QString ListBase::REACHED_END = QStringLiteral("reachedEnd");
 
-ListBase::ListBase() : mContent(new DisplayObject)
+ListBase::ListBase() : mContent(new Content(this))
 {
     auto layout = std::make_shared<VerticalLayout>();
     layout->setHorizontalAlign(HorizontalAlign::Justify);
@@ -568,6 +580,22 @@ QPointF ListBase::glideTarget(const QPointF& natural, const QPointF& velocity) c
     const QSizeF page = visibleSize();
     return QPointF(snap(natural.x(), horizontalScrollPosition(), velocity.x(), page.width()),
                    snap(natural.y(), verticalScrollPosition(), velocity.y(), page.height()));
+}
+
+void ListBase::rendererResized(DisplayObject* object)
+{
+    // The list's own measuring and placing sizes renderers too.
+    if (mRefreshing)
+        return;
+    auto* item = dynamic_cast<ListItemRenderer*>(object);
+    const int row = item ? item->index() : -1;
+    const auto it = mActive.constFind(row);
+    if (it == mActive.constEnd() || it->object != object || mMeasured[row] != MEASURED ||
+        QSizeF(Layout::itemWidth(object), Layout::itemHeight(object)) == mSizes[row])
+        return;
+    mMeasured[row] = OUTDATED;
+    mPlacementDirty = true;
+    invalidate(Invalidation::Layout);
 }
 
 void ListBase::rendererTriggered(Event& event)

@@ -18,10 +18,10 @@ class ListItemRenderer;
 // factory id), placed by a layout. With a virtual layout (the default) only the rows in view
 // and a quarter of a screen on either side have renderers, and the list keeps no more renderers
 // than the rows within half a screen would need; rows are measured when they first get one, and until then
-// count as large as the first measured row of their kind. A tap on a row's renderer that was no drag sends
-// TRIGGERED with the row's item and, when the list is selectable, selects the row (CHANGE). The list scrolls
-// like any scroller; it also sends REACHED_END when it arrives at its end, and as a pager it snaps to whole
-// pages.
+// count as large as the first measured row of their kind; a shown row whose renderer changes its size by
+// itself (a block that unfolds) is measured again. A tap on a row's renderer that was no drag sends TRIGGERED
+// with the row's item and, when the list is selectable, selects the row (CHANGE). The list scrolls like any
+// scroller; it also sends REACHED_END when it arrives at its end, and as a pager it snaps to whole pages.
 class ListBase : public Scroller
 {
     Q_OBJECT
@@ -109,6 +109,9 @@ private:
         QString factoryID;
     };
 
+    // The scrolled content; it tells the list when a renderer changes its size.
+    class Content;
+
     bool isVirtual() const;
     bool hasFixedItemSize() const;
     QSizeF estimate(int row, bool fixedSize) const;
@@ -125,6 +128,7 @@ private:
     Measured measure(int row);
     void positionRenderers();
     void forgetMeasurements();
+    void rendererResized(DisplayObject* object);
     void rendererTriggered(Event& event);
     void checkReachedEnd();
     void applyPendingScroll(double seconds);

@@ -122,6 +122,11 @@ void NativeTextEditor::setKeyboardType(const QString& type)
     mLineEdit->setInputMethodHints(hintsFor(type));
 }
 
+bool NativeTextEditor::showsWhole(const QString& text) const
+{
+    return QFontMetricsF(textFormat().font()).horizontalAdvance(text) + CURSOR_ROOM <= contentBox().width();
+}
+
 void NativeTextEditor::draw()
 {
     const QFontMetricsF metrics(textFormat().font());

@@ -31,6 +31,9 @@ public:
     void setKeyboardType(const QString& type);
 
     QLineEdit* lineEdit() const { return mLineEdit; }
+    // Whether the text fits the editor's width as it stands: none of it would scroll out of
+    // sight.
+    bool showsWhole(const QString& text) const;
 
 protected:
     StyleProviderSlot& styleProviderSlot() const override { return globalStyleProvider(); }

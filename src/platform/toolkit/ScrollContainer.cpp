@@ -1,5 +1,7 @@
 #include "platform/toolkit/ScrollContainer.h"
 
+#include "platform/toolkit/layouts/PaddedLayout.h"
+
 namespace platform {
 
 class ScrollContainer::Content : public LayoutGroup
@@ -21,6 +23,12 @@ protected:
     void childResized(DisplayObject* child) override
     {
         LayoutGroup::childResized(child);
+        mOwner->invalidate(Invalidation::Layout);
+    }
+    // A child shown or hidden with its room (a panel that opens).
+    void childLayoutChanged(DisplayObject* child) override
+    {
+        LayoutGroup::childLayoutChanged(child);
         mOwner->invalidate(Invalidation::Layout);
     }
 
@@ -72,14 +80,17 @@ DisplayObject* ScrollContainer::childAt(int index) const
 QSizeF ScrollContainer::layoutViewPort(qreal visibleWidth, qreal visibleHeight)
 {
     // The layout works in the visible area (justified rows take its width); the content is
-    // as large as its items reach.
+    // as large as its items reach, as they are now.
     mContent->setWidth(visibleWidth);
     mContent->setHeight(visibleHeight);
     mContent->validate();
+    // The layout's paddings also lie after the last item.
+    auto* padded = qobject_cast<const PaddedLayout*>(layout());
+    const QMarginsF pads = padded ? padded->paddings() : QMarginsF();
     QSizeF content = mContent->size();
     for (auto* item : mContent->layoutItems()) {
         const QRectF box = item->bounds();
-        content = content.expandedTo(QSizeF(box.right(), box.bottom()));
+        content = content.expandedTo(QSizeF(box.right() + pads.right(), box.bottom() + pads.bottom()));
     }
     return content;
 }

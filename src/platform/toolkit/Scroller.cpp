@@ -21,6 +21,8 @@ constexpr qint64 VELOCITY_WINDOW = 100;
 // Below this speed (points per millisecond) a release does not glide.
 constexpr qreal SLOWEST_GLIDE = 0.05;
 constexpr double ELASTIC_RETURN_SECONDS = 0.5;
+// A wheel turn that leaves a pager or a wheel of rows between two comes to rest in this time.
+constexpr double WHEEL_SETTLE_SECONDS = 0.2;
 constexpr double LONGEST_GLIDE_SECONDS = 2.5;
 
 // Moves a scroller to a target position on the frame clock, slowing down towards it.
@@ -124,35 +126,51 @@ QPointF Scroller::clamped(const QPointF& position) const
 
 void Scroller::setHorizontalScrollPosition(qreal position)
 {
-    stopScrolling();
-    moveTo(clamped(QPointF(position, mPosition.y())));
+    jumpTo(clamped(QPointF(position, mPosition.y())));
 }
 
 void Scroller::setVerticalScrollPosition(qreal position)
 {
-    stopScrolling();
-    moveTo(clamped(QPointF(mPosition.x(), position)));
+    jumpTo(clamped(QPointF(mPosition.x(), position)));
 }
 
 void Scroller::scrollToPosition(qreal horizontal, qreal vertical, double seconds)
 {
-    stopScrolling();
     const QPointF target = clamped(QPointF(horizontal, vertical));
     if (seconds <= 0) {
-        moveTo(target);
+        jumpTo(target);
         return;
     }
+    stopScrolling();
     beginScrolling();
     glideTo(target, seconds);
 }
 
+void Scroller::jumpTo(const QPointF& position)
+{
+    mGlide.cancel();
+    moveTo(position);
+    if (mDragging) {
+        // A finger on the content drags it on from here.
+        mTouchStart = mSamples.back().position;
+        mPositionAtDragStart = mPosition;
+    } else if (mScrolling) {
+        endScrolling();
+    }
+}
+
 void Scroller::stopScrolling()
+{
+    letGo();
+    if (mScrolling)
+        endScrolling();
+}
+
+void Scroller::letGo()
 {
     mGlide.cancel();
     mDragging = false;
     mTouchId = -1;
-    if (mScrolling)
-        endScrolling();
 }
 
 QPointF Scroller::glideTarget(const QPointF& natural, const QPointF& velocity) const
@@ -330,8 +348,12 @@ void Scroller::wheelHandler(Event& event)
     if (target == mPosition)
         return;
     event.stopPropagation();
-    stopScrolling();
+    // A notch that comes while the one before settles goes on with the same turn.
+    letGo();
+    beginScrolling();
     moveTo(target);
+    // A pager or a wheel of rows comes to rest on a page or a row, as after a drag.
+    glideTo(clamped(glideTarget(target, {})), WHEEL_SETTLE_SECONDS);
 }
 
 } // namespace platform

@@ -15,8 +15,10 @@ class TouchEvent;
 // a drag and is claimed, so taps of the content do not fire; let go with speed, the content
 // glides on and slows down on the frame clock. Edges stretch while dragged when elastic (and
 // spring back on release), and the content is clipped to the scroller unless switched off.
-// The view port lies inside the paddings; its size is the content's size. Sends SCROLL_START
-// when a drag or glide begins, SCROLL on every move and SCROLL_COMPLETE when it comes to rest.
+// The scroller takes touches and the wheel on its whole box, between and beside its content's
+// children too. The view port lies inside the paddings; its size is the content's size. Sends
+// SCROLL_START when a drag, a glide or a wheel turn begins, SCROLL on every move and
+// SCROLL_COMPLETE when it comes to rest.
 //
 // Subclasses provide the view port: set it with setViewPort() and size it in layoutViewPort().
 class Scroller : public Control
@@ -43,12 +45,14 @@ public:
 
     qreal horizontalScrollPosition() const { return mPosition.x(); }
     qreal verticalScrollPosition() const { return mPosition.y(); }
-    // Setting a position stops a running scroll and keeps the position within the content.
+    // Setting a position stops a glide and keeps the position within the content; a finger that
+    // drags the content drags it on from there.
     void setHorizontalScrollPosition(qreal position);
     void setVerticalScrollPosition(qreal position);
     qreal maxHorizontalScrollPosition() const;
     qreal maxVerticalScrollPosition() const;
-    // Glides to the position in the given time (at once for 0).
+    // Glides to the position in the given time, taking the content from a finger that drags it
+    // (at once for 0, as setting a position).
     void scrollToPosition(qreal horizontal, qreal vertical, double seconds = 0);
     void stopScrolling();
     bool isScrolling() const { return mScrolling; }
@@ -73,6 +77,7 @@ protected:
     virtual QPointF glideTarget(const QPointF& natural, const QPointF& velocity) const;
 
     void draw() override;
+    bool hitsOwnArea() const override { return true; }
 
 private:
     struct Sample
@@ -86,6 +91,9 @@ private:
     void drag(const QPointF& touchPosition);
     void release();
     void glideTo(const QPointF& target, double seconds);
+    void jumpTo(const QPointF& position);
+    // Stops a glide and forgets the touch it follows, without coming to rest.
+    void letGo();
     QPointF velocity() const;
     void beginScrolling();
     void endScrolling();

@@ -7,6 +7,10 @@ QFont TextFormat::font() const
     QFont font(family);
     font.setPixelSize(std::max(1, size));
     font.setBold(bold);
+    // A part left unset is taken from the application's font where the text is drawn.
+    font.setStyle(QFont::StyleNormal);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
     return font;
 }
 

@@ -9,7 +9,8 @@
 namespace platform {
 
 // How a text looks: family, size in pixels (of the stage: points), colour, weight and its
-// alignment inside its box. A value: a control that changes a shared format changes its copy.
+// alignment inside its box; never italic, underlined or struck out. A value: a control that
+// changes a shared format changes its copy.
 struct TextFormat
 {
     QString family = QStringLiteral("Roboto");

@@ -53,7 +53,7 @@ public:
 private:
     void setUp();
 
-    ILogger* _l; // kept for the owner's diagnostics; nothing is written to it
+    [[maybe_unused]] ILogger* _l; // kept for the owner's diagnostics; nothing is written to it
     Requests mRequests;
     std::unique_ptr<platform::PushService> mService;
 };

@@ -1,7 +1,7 @@
 #include "app/DispatchFixture.h"
 
-#include "app/operations/PopupFactories.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "controls/popups/PopupFactories.h"
 #include "data/User.h"
 #include "support/KeyInput.h"
 #include "support/Wait.h"

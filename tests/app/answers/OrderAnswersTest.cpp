@@ -30,6 +30,7 @@
 
 #include <QJsonArray>
 
+#include <ctime>
 #include <optional>
 
 using app::ApiRequests;
@@ -510,6 +511,41 @@ TEST_F(OrderAnswersTest, ATimeGridChecksTheChosenSlotAgainBeforeTheNextStep)
     ASSERT_TRUE(waitForScreen(Screens::CART));
     shownForAnswer(code, service, method, free);
     EXPECT_EQ(stack(), (QStringList{Screens::MAIN, Screens::CART, Screens::ORDER_SELF_TIME}));
+}
+
+TEST_F(OrderAnswersTest, TheRecheckFindsAnEarlyMorningSlotOnTheDayItWasListedOnEastOfUtc)
+{
+    struct Zone
+    {
+        const char* name;
+        int hours;
+    };
+    for (const Zone& zone : {Zone{"Europe/Moscow", 3}, Zone{"Etc/GMT-10", 10}}) {
+        SCOPED_TRACE(zone.name);
+        qputenv("TZ", zone.name);
+        tzset();
+        startAtMain();
+        open(Screens::CART);
+        open(Screens::ORDER_SELF_TIME);
+        open(Screens::ORDER_PERSONAL);
+        Cart::setProduct(app::CartObject(QJsonObject{{"id", "101"}, {"amount", 1}, {"price", 450}}));
+        // The slot ending at 01:00 local time on the grid's first day, a day after tomorrow: in
+        // UTC it ends on the day before.
+        const QDate day = QDateTime::currentDateTimeUtc().date().addDays(2);
+        const QDateTime end = QDateTime(day, QTime(1, 0), Qt::UTC).addSecs(-3600 * zone.hours);
+        app::OrderTimeGrid::setCookingUnits(1);
+        User::setOrderTimeFrom(end.addSecs(-30 * 60).toString("yyyy-MM-dd HH:mm:ss"));
+        User::setOrderTimeTo(end.toString("yyyy-MM-dd HH:mm:ss"));
+        const QJsonObject grid{{"items", QJsonArray{QJsonObject{{"date", day.toString(Qt::ISODate)},
+                                                                {"name", "First"},
+                                                                {"interval", 30},
+                                                                {"isBusy", QJsonArray()}}}}};
+
+        EXPECT_EQ(shownForAnswer("orc_1100", "OrderController", "GetOrderTimeGrid", grid), Shown{});
+        ASSERT_TRUE(waitForScreen(Screens::CHECK)) << "free: the check is asked and comes";
+    }
+    qunsetenv("TZ");
+    tzset();
 }
 
 TEST_F(OrderAnswersTest, AReviewStaysWithWhatWasEnteredUntilTheServerAcceptsIt)

@@ -2,9 +2,14 @@
 
 #include "data/Place.h"
 #include "data/User.h"
+#include "models/MenuTileItem.h"
+#include "models/PresentTileItem.h"
 #include "support/Wait.h"
+#include "utils/Analytics.h"
 #include "values/Operations.h"
 #include "values/Screens.h"
+
+#include <QJsonArray>
 
 using app::Operations;
 using app::Screens;
@@ -21,6 +26,18 @@ protected:
         data.insert("screen", screen);
         data.insert("operation", operation);
         return data;
+    }
+
+    // The item ids of the screen changes to the screen that reached the server ("" for a change
+    // without an item).
+    QStringList recordedIds(const QString& screen) const
+    {
+        QStringList ids;
+        for (const auto& call : server.log().entries())
+            for (const QJsonValue item : call.data.value("items").toArray())
+                if (item["type"] == "screen_change" && item["params"]["screen"] == screen)
+                    ids.append(item["params"]["item"]["id"].toString());
+        return ids;
     }
 };
 
@@ -74,6 +91,49 @@ TEST_F(BrowsingOperationsTest, ScreensOfLaterPartsOpenWithTheDataTheyAreHanded)
     send(from(Screens::MAIN, Operations::OPEN, {{"item", QVariantMap{{"id", "x"}, {"ELEMENT_TYPE", 3}}}}));
     advance(0.1);
     EXPECT_EQ(stack(), QStringList{Screens::MAIN}) << "no other element type opens";
+}
+
+TEST_F(BrowsingOperationsTest, TilesOfALevelAndOfTheCatalogueAreRecordedWithTheirIds)
+{
+    app::MenuTileItem section;
+    section.id = "10";
+    section.type = app::MenuTileItem::TYPE_SECTION;
+    app::MenuTileItem product;
+    product.id = "101";
+    app::PresentTileItem present;
+    present.id = "p1";
+    present.index = 2;
+    const struct
+    {
+        QString sender;
+        QVariantMap event;
+        QString opens;
+        QString id;
+    } rows[] = {
+        {Screens::MENU,
+         from(Screens::MENU, Operations::OPEN, {{"item", QVariant::fromValue(section)}, {"type", 1}}),
+         Screens::MENU, "10"},
+        {Screens::MENU,
+         from(Screens::MENU, Operations::OPEN, {{"item", QVariant::fromValue(product)}, {"type", 2}}),
+         Screens::PRODUCT, "101"},
+        {Screens::PRESENTS,
+         from(Screens::PRESENTS, Operations::OPEN, {{"item", QVariant::fromValue(present)}}),
+         Screens::PRESENT, "p1"},
+    };
+    startAtMain();
+    for (const auto& row : rows) {
+        open(row.sender);
+        send(row.event);
+        ASSERT_TRUE(waitForScreen(row.opens)) << row.opens.toStdString();
+        main->navigator()->popToRootScreen();
+        ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    }
+    // The queue goes out with the next forced event.
+    app::Analytics::addEvent(app::Analytics::event_screen_change, {{"screen", "probe"}}, true);
+    ASSERT_TRUE(testkit::waitUntil([this] { return !recordedIds("probe").isEmpty(); }));
+    EXPECT_EQ(recordedIds(Screens::MENU), QStringList{"10"});
+    EXPECT_EQ(recordedIds(Screens::PRODUCT), QStringList{"101"});
+    EXPECT_EQ(recordedIds(Screens::PRESENT), QStringList{"p1"});
 }
 
 TEST_F(BrowsingOperationsTest, SigningOutFromAProfileOverTheCheckLeavesBothAndAsksTheCheckAsAGuest)

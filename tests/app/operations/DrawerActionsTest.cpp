@@ -6,10 +6,13 @@
 #include "controls/drawers/DefaultDrawerRenderer.h"
 #include "controls/drawers/NavigationDrawer.h"
 #include "controls/drawers/SearchDrawer.h"
+#include "controls/popups/StartNotifications.h"
+#include "controls/screens/LanguageScreen.h"
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "data/User.h"
 #include "platform/device/LinkOpener.h"
+#include "platform/toolkit/Check.h"
 #include "platform/toolkit/Drawers.h"
 #include "platform/toolkit/GroupedList.h"
 #include "platform/toolkit/Label.h"
@@ -304,6 +307,30 @@ TEST_F(DrawerActionsTest, ChoosingTheAccountOrTheReceivingTypeAgainForgetsTheAcc
             << operation.toStdString();
         EXPECT_TRUE(waitForScreen(Screens::PLACES)) << "the guest chooses the account again";
     }
+}
+
+TEST_F(DrawerActionsTest, OnAFirstRunTheRestaurantItemLeadsToTheOtherRestaurantsMainScreen)
+{
+    // A fresh device of the demo edition: two languages, two restaurants.
+    start("test.demo");
+    ASSERT_TRUE(waitForScreen(Screens::LANGUAGE));
+    const QList<platform::Check*> languages = shownChecks(2);
+    ASSERT_EQ(languages.size(), 2);
+    testkit::tap(languages.at(1));
+    testkit::tap(activeScreen<app::LanguageScreen>()->confirmButton());
+    choosePlace(0);
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    ASSERT_EQ(Place::ownerInfo().id, "1001");
+    ASSERT_TRUE(testkit::waitUntil([this] { return !popUps<app::StartNotifications>().isEmpty(); }));
+    testkit::tap(popUps<app::StartNotifications>().first()->button());
+
+    ASSERT_TRUE(tapItem(Operations::CITY));
+    choosePlace(1);
+    ASSERT_TRUE(waitForScreen(Screens::MAIN));
+    EXPECT_EQ(Place::ownerInfo().id, "1002");
+    EXPECT_EQ(stateFile()["ownerId"], "1002");
+    EXPECT_EQ(common::LocaleManager::locale(), "en_US") << "the guest's language stays";
+    EXPECT_EQ(shown.count(Screens::LANGUAGE), 1) << "the language is asked once";
 }
 
 TEST_F(DrawerActionsTest, EachProfileItemSelectsItsTabAndTheProfileAnswerKeepsIt)

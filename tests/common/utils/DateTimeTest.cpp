@@ -150,13 +150,15 @@ TEST_F(DateTimeTest, WritesTheDayOfATimestampInTheCurrentLocale)
 TEST_F(DateTimeTest, WritesDateAndTimeInTheCurrentLocale)
 {
     const QDateTime morning = utc(2016, 3, 5, 0, 5); // 9:05 in the device zone
-    const std::pair<const char*, QString> table[] = {
-        {"en_US", "Saturday, 5 March 2016, 9:05"},
-        {"ru_RU", "суббота, 5 марта 2016, 9:05"},
+    const std::tuple<const char*, QString, QString> table[] = {
+        {"en_US", "Saturday, 5 March 2016, 9:05", "Sat, 5 Mar 2016, 9:05"},
+        {"ru_RU", "суббота, 5 марта 2016, 9:05", "сб, 5 мар. 2016, 9:05"},
     };
-    for (const auto& [locale, shown] : table) {
+    for (const auto& [locale, shown, brief] : table) {
         LocaleManager::setLocale(locale);
         EXPECT_EQ(DateTime::getDateStringWithFormat(morning), shown) << locale;
+        EXPECT_EQ(DateTime::getShortDateStringWithFormat(morning).toStdString(), brief.toStdString())
+            << locale;
     }
 }
 

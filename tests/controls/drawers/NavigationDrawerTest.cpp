@@ -289,6 +289,50 @@ TEST_F(OpenNavigationDrawer, ATapReportsTheItemWithoutAScreenAndACaptionComesAnd
     EXPECT_EQ(home->caption(), nullptr);
 }
 
+TEST_F(OpenNavigationDrawer, AnInformationLinksIconLoadsOnlyFromAnAddressTheTransportAllows)
+{
+    const struct
+    {
+        QString icon;
+        bool loads;
+    } rows[] = {
+        {"http://127.0.0.1:1/pictures/blog.png", true},
+        {"http://192.0.2.1/pictures/blog.png", false},
+        {"file:///etc/hostname", false},
+        {"qrc:/blog.png", false},
+    };
+    auto* item = screen.add(new app::NavigationDrawerRenderer);
+    for (const auto& row : rows) {
+        item->setData(QVariantMap{{"operation", "open"}, {"title", "Blog"}, {"icon", row.icon}});
+        screen.validate();
+        EXPECT_EQ(item->icon()->sourceUrl(), row.loads ? QUrl(row.icon) : QUrl()) << row.icon.toStdString();
+    }
+}
+
+TEST_F(OpenNavigationDrawer, ScrolledItemsPassUnderTheHeaderAndAReopenedDrawerStartsAtTheTop)
+{
+    Place::setData(menuData(AUTH_ON, CONTACTS));
+    signIn(340);
+    open("mainScreen");
+    platform::GroupedList* list = drawer->list();
+    list->validate();
+    ASSERT_GT(list->maxVerticalScrollPosition(), 100) << "a list longer than the stage";
+    const QRect header = QRectF(QPointF(), drawer->header()->size() * screen.stage().scaleFactor()).toRect();
+    const QImage atTop = screen.render().copy(header);
+
+    list->setVerticalScrollPosition(list->maxVerticalScrollPosition());
+    screen.savePng("navigation-drawer-scrolled");
+    EXPECT_TRUE(screen.render().copy(header) == atTop) << "no item drawn over the header";
+    testkit::tapAt(screen.stage(), QPointF(200, drawer->header()->height() - 20));
+    EXPECT_TRUE(taps.isEmpty()) << "nor tapped through it";
+
+    drawers->setLeftDrawerOpen(false, false);
+    clock.advance(0.3);
+    open("mainScreen");
+    EXPECT_EQ(list->verticalScrollPosition(), 0);
+    EXPECT_EQ(list, drawer->list());
+}
+
 TEST_F(OpenNavigationDrawer, AThemeChangeBuildsItAgainEmptyUntilItIsOpenedAgain)
 {
     Place::setData(menuData(AUTH_ON));

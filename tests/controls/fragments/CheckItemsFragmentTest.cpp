@@ -4,9 +4,11 @@
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/renderers/CheckItemsModifierRenderer.h"
 #include "controls/renderers/CheckItemsRenderer.h"
+#include "platform/engine/Image.h"
 #include "platform/toolkit/Label.h"
 #include "support/CartMenu.h"
 #include "theme/AppTheme.h"
+#include "theme/Assets.h"
 #include "theme/ColorName.h"
 #include "values/DeliveryType.h"
 
@@ -162,6 +164,37 @@ TEST_F(CheckItemsFragmentTest, ThePoolKeepsItsRowsAndShowsOnlyThoseInUse)
     EXPECT_EQ(shown[7]->priceLabel()->textFormat().color,
               QRgb(app::AppTheme::color(app::ColorName::primary)));
     EXPECT_GT(fragment->height(), 0);
+}
+
+TEST_F(CheckItemsFragmentTest, TheTornEdgeRepeatsItsChevronAcrossTheWidth)
+{
+    // A dark ground shows the edge's teeth.
+    platform::Image* ground = kit.stage.add(app::Assets::getQuad(0x000000));
+    ground->setSize(360, 640);
+    auto* fragment = kit.show(new CheckItemsFragment(328));
+    fragment->setPos(16, 16);
+    fragment->setData(CheckDetails(QJsonObject{{"prices", QJsonObject{{"basket", 100}}}}));
+    const QImage picture = kit.stage.render();
+    kit.stage.savePng("check-receipt-edge");
+
+    const platform::Texture chevron = app::Assets::checkBackgroundTexture;
+    ASSERT_GT(chevron.width(), 0);
+    const qreal scale = kit.stage.stage().scaleFactor();
+    const QColor paper = QColor::fromRgb(app::AppTheme::color(app::ColorName::screen_check_bg));
+    // Across the middle of the teeth at the foot: paper and ground in turn, one tooth per
+    // chevron width.
+    const int row = int((fragment->y() + fragment->height() - chevron.height() / 2) * scale);
+    const int left = int(fragment->x() * scale);
+    const int period = int(chevron.width() * scale);
+    int paperPixels = 0, groundPixels = 0;
+    for (int x = left; x + period < left + int(fragment->width() * scale); ++x) {
+        const QColor here = picture.pixelColor(x, row);
+        ASSERT_EQ(here, picture.pixelColor(x + period, row)) << "at " << x - left;
+        paperPixels += here == paper;
+        groundPixels += here == Qt::black;
+    }
+    EXPECT_GT(paperPixels, 0);
+    EXPECT_GT(groundPixels, 0);
 }
 
 } // namespace

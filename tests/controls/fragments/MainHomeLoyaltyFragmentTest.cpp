@@ -6,6 +6,9 @@
 #include "platform/toolkit/Label.h"
 #include "support/TouchInput.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +48,29 @@ TEST_F(MainHomeLoyaltyFragmentTest, TheLoyaltyCardShowsTheBalanceAndSendsItsData
     card->picture()->setHeight(200);
     kit->stage.validate();
     EXPECT_EQ(card->height(), card->picture()->y() + 200 + 8);
+}
+
+TEST_F(MainHomeLoyaltyFragmentTest, APictureAtAnAddressTheTransportRefusesIsNotLoaded)
+{
+    QTemporaryDir folder;
+    const QString onDisk = folder.filePath("loyalty.png");
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_ARGB32_Premultiplied).save(onDisk));
+    for (const QString& address :
+         {QUrl::fromLocalFile(onDisk).toString(), QStringLiteral("http://192.0.2.1/pictures/loyalty.png")}) {
+        SCOPED_TRACE(address.toStdString());
+        loadMenu("home-a", [&address](QJsonObject& data) {
+            QJsonObject images = data["images"].toObject();
+            images.insert("i_outside", address);
+            data.insert("images", images);
+        });
+        auto* card = kit->show(new MainHomeLoyaltyFragment(328));
+        card->setData({{"operation", "BONUS"}, {"title", "My points"}, {"preview", "i_outside"}});
+        kit->stage.validate();
+        EXPECT_TRUE(card->picture()->sourceUrl().isEmpty()) << "nothing is fetched";
+        EXPECT_FALSE(card->picture()->isLoaded());
+        kit->stage.savePng("home-loyalty-refused-picture");
+        card->removeFromParent(true);
+    }
 }
 
 } // namespace

@@ -53,6 +53,27 @@ TEST_F(OrderPersonalFragmentTest, TheDraftTakesTheProfileWhereItIsEmpty)
     }
 }
 
+TEST_F(OrderPersonalFragmentTest, ANameOfBlanksIsNoNameAndATypedNameStaysAsTyped)
+{
+    const struct
+    {
+        QString typed;
+        bool valid;
+    } cases[] = {
+        {"   ", false},
+        {" Vera ", true},
+    };
+    for (const auto& c : cases) {
+        User::setOrderPersonal();
+        auto* panel = showPanel(new OrderPersonalFragment);
+        testkit::typeInto(panel->nameInput(), c.typed);
+        testkit::typeInto(panel->phoneInput(), "900");
+        EXPECT_EQ(panel->isValid(), c.valid) << c.typed.toStdString();
+        EXPECT_EQ(User::orderPersonal().name, c.typed);
+        panel->dispose();
+    }
+}
+
 TEST_F(OrderPersonalFragmentTest, RefusesDigitsInTheNameAndAnEleventhPhoneDigit)
 {
     auto* panel = showPanel(new OrderPersonalFragment);

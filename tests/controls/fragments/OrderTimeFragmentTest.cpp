@@ -2,14 +2,19 @@
 
 #include "../OrderFormKit.h"
 #include "common/controls/Input.h"
+#include "common/controls/extended/ExtTextInput.h"
 #include "common/utils/DateTime.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/popups/DatePopup.h"
 #include "data/User.h"
 #include "platform/toolkit/ButtonGroup.h"
+#include "platform/toolkit/NativeTextEditor.h"
 #include "platform/toolkit/PopUpManager.h"
 #include "support/HandClock.h"
 #include "support/TouchInput.h"
+
+#include <QFontMetricsF>
+#include <QLineEdit>
 
 namespace {
 
@@ -69,6 +74,27 @@ TEST_F(OrderTimeFragmentTest, CancelLeavesTheTimeUnsetAndOkSetsIt)
 
     auto* rebuilt = showPanel(new OrderTimeFragment);
     EXPECT_EQ(rebuilt->text(), panel->text());
+}
+
+TEST_F(OrderTimeFragmentTest, ALongDateShowsWholeInTheFieldShortenedWhereItMustBe)
+{
+    User::setOrderPoint(point("b1", 1));
+    User::setOrderTime(QDateTime(QDate(2026, 12, 30), QTime(10, 53)));
+    // The panel's widths in windows 320 and 360 wide, and on a tablet.
+    for (const auto& [width, shown] : {std::pair{288, "Wed, 30 Dec 2026, 10:53"},
+                                       {328, "Wed, 30 Dec 2026, 10:53"},
+                                       {700, "Wednesday, 30 December 2026, 10:53"}}) {
+        SCOPED_TRACE(width);
+        auto* panel = showPanel(new OrderTimeFragment, width);
+        kit.stage.validate();
+        EXPECT_EQ(panel->text().toStdString(), shown);
+        const QLineEdit* line = panel->input()->inner()->textEditor()->lineEdit();
+        EXPECT_LT(QFontMetricsF(line->font()).horizontalAdvance(line->text()), line->contentsRect().width())
+            << "nothing scrolls out of sight";
+        if (width == 328)
+            kit.stage.savePng("order-time-long-date");
+        panel->dispose();
+    }
 }
 
 } // namespace

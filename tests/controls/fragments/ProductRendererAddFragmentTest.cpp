@@ -6,11 +6,16 @@
 #include "data/Place.h"
 #include "models/CartObject.h"
 #include "platform/engine/Image.h"
+#include "platform/themekit/FadeSkin.h"
+#include "platform/themekit/RippleEffect.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "support/DemoMenu.h"
+#include "support/HandClock.h"
 #include "support/TouchInput.h"
 #include "theme/AppTheme.h"
+#include "theme/ColorName.h"
+#include "values/Operations.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +88,43 @@ TEST_F(ProductRendererAddFragmentTest, TheButtonsFollowTheProductAndTheCart)
         EXPECT_EQ(bar->oldPriceLabel()->isVisible(), row.oldPrice);
         EXPECT_EQ(bar->strike()->isVisible(), row.oldPrice);
     }
+}
+
+TEST_F(ProductRendererAddFragmentTest, ThePlusLooksQuietWhileTheProductIsInTheCart)
+{
+    // What the guest sees of the plus: its resting background, its icon's colour, its ripple.
+    const auto look = [this] {
+        kit.stage.validate();
+        const platform::Button* plus = bar->plusButton();
+        const auto* skin = qobject_cast<const platform::FadeSkin*>(plus->defaultSkin());
+        const auto* ripple = plus->findChild<platform::RippleEffect*>(QString(), Qt::FindDirectChildrenOnly);
+        return std::tuple{skin && !skin->textureForState(platform::ControlState::Up).isNull(),
+                          plus->iconTint().value_or(0), ripple ? ripple->kind() : platform::RippleKind::Tab};
+    };
+    const std::tuple filled{true, QRgb(AppTheme::color(app::ColorName::white)),
+                            platform::RippleKind::ActionButton};
+    const std::tuple quiet{false, QRgb(AppTheme::color(app::ColorName::primary)),
+                           platform::RippleKind::PrimaryQuiet};
+    // The bar's taps change the cart as the card's pager does.
+    bar->addEventListener(common::CustomEvent::EVENT, bar, [this](platform::Event& event) {
+        const QString operation = event.data().toMap().value("operation").toString();
+        putInCart("c101", operation == app::Operations::ADD ? 1 : 0);
+        bar->commitData();
+    });
+    testkit::HandClock clock;
+    showProduct("c101");
+    EXPECT_EQ(look(), filled);
+    kit.stage.savePng("product-add-bar-empty");
+    testkit::tap(bar->plusButton());
+    clock.advance(1);
+    EXPECT_EQ(Cart::getAmountOf("c101"), 1);
+    EXPECT_EQ(look(), quiet) << "in the cart";
+    EXPECT_FALSE(bar->plusButton()->dropShadowEffect()) << "the pressed shadow went with the touch";
+    kit.stage.savePng("product-add-bar-in-cart");
+    testkit::tap(bar->minusButton());
+    clock.advance(1);
+    EXPECT_EQ(Cart::getAmountOf("c101"), 0);
+    EXPECT_EQ(look(), filled) << "out of it again";
 }
 
 TEST_F(ProductRendererAddFragmentTest, PricesCarryTheCurrencyAfterABlankAndTheOldOneIsStruckAboveTheNew)

@@ -1,7 +1,6 @@
 #include "controls/popups/ModifiersPopup.h"
 
 #include "../ShellScreenKit.h"
-#include "app/operations/PopupFactories.h"
 #include "app/stack/ScreenRegistry.h"
 #include "common/controls/ClStepper.h"
 #include "common/controls/popups/Toast.h"
@@ -11,6 +10,7 @@
 #include "controls/components/ProductPopupOpener.h"
 #include "controls/components/SimpleModifier.h"
 #include "controls/fragments/GroupModifierFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/screens/MenuScreen.h"
 #include "data/Cart.h"
 #include "data/Place.h"
@@ -323,6 +323,55 @@ TEST_F(ModifiersPopupTest, BackAndCloseHideItWithoutApplying)
     clock.advance(0.31);
     EXPECT_EQ(kit.operations(), QStringList{"DESTROY"});
     EXPECT_EQ(platform::PopUpManager::current()->popUpCount(), 0);
+}
+
+// The footer at the widths of phones and tablets, with prices of three to six digits and up
+// to three-digit portions: price, minus, amount, plus and apply each whole, apart and inside.
+TEST(ModifiersPopupFooter, KeepsThePriceTheStepperAndApplyApartAtEveryWidth)
+{
+    for (const qreal width : {320, 360, 414, 768}) {
+        testkit::HandClock clock;
+        ShellScreenKit kit("en_US", QSizeF(width, 640));
+        testkit::loadCatalogueMenu();
+        for (const int portions : {1, 10, 99, 999}) {
+            SCOPED_TRACE(QStringLiteral("%1 wide, %2 portions").arg(width).arg(portions).toStdString());
+            auto* popup = new ModifiersPopup("105", portions);
+            clock.advance(0.3);
+            kit.stage.validate();
+            const auto inPopup = [popup](const platform::DisplayObject* part, const QRectF& rect) {
+                return part->mapRectToItem(popup, rect);
+            };
+            const auto whole = [&](const platform::DisplayObject* part) {
+                return inPopup(part, QRectF(QPointF(), part->size()));
+            };
+            const platform::Label* price = popup->priceLabel();
+            const platform::Label* amount = popup->stepper()->amountLabel();
+            EXPECT_EQ(price->shownText(), QStringLiteral("%1 rub").arg(120 * portions));
+            EXPECT_EQ(amount->shownText(), QString::number(portions));
+            const QList<std::pair<const char*, QRectF>> parts{
+                {"price", inPopup(price, price->textRect())},
+                {"minus", whole(popup->stepper()->leftButton())},
+                {"amount", inPopup(amount, amount->textRect())},
+                {"plus", whole(popup->stepper()->rightButton())},
+                {"apply", whole(popup->applyButton())}};
+            const QRectF inside = QRectF(QPointF(), popup->size()).marginsRemoved(QMarginsF(8, 0, 8, 0));
+            for (qsizetype index = 0; index < parts.size(); ++index) {
+                const auto& [name, rect] = parts[index];
+                EXPECT_TRUE(inside.contains(rect)) << name << " inside the pop-up";
+                EXPECT_FALSE(rect.isEmpty()) << name;
+                for (qsizetype other = index + 1; other < parts.size(); ++other)
+                    EXPECT_FALSE(rect.intersects(parts[other].second))
+                        << name << " clear of " << parts[other].first;
+            }
+            EXPECT_GE(whole(popup->rowsContainer()).bottom(), 0);
+            EXPECT_LE(whole(popup->rowsContainer()).bottom(), parts.first().second.top())
+                << "the rows end above";
+            if (width <= 360 && portions <= 10)
+                kit.stage.savePng(QStringLiteral("modifiers-footer-%1-%2").arg(width).arg(portions));
+            popup->hide();
+            clock.advance(0.31);
+        }
+    }
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "controls/renderers/MainAboutRenderer.h"
 
 #include "../HomeFixture.h"
-#include "app/operations/PopupFactories.h"
 #include "common/utils/Device.h"
 #include "common/utils/Loose.h"
 #include "controls/fragments/MainAboutLinkFragment.h"
 #include "controls/fragments/MainAboutRendererWorkFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/renderers/GrayQuietButtonRenderer.h"
 #include "controls/renderers/GrayQuietLinkButtonRenderer.h"
 #include "controls/renderers/MainAboutInfoRenderer.h"
@@ -21,6 +21,7 @@
 #include "theme/AppTheme.h"
 #include "theme/Assets.h"
 #include "theme/ColorName.h"
+#include "theme/DownloadedTheme.h"
 #include "values/Deployment.h"
 #include "values/Screens.h"
 
@@ -130,6 +131,26 @@ TEST_F(MainAboutRendererTest, ACardReusedForAnotherPointShowsThatPointsLinksInIt
         EXPECT_EQ(tints(made), row.tints) << row.edition;
         made->dispose();
     }
+}
+
+TEST_F(MainAboutRendererTest, LinkIconsTakeTheAccentColourOnEveryFillAndAfterTaps)
+{
+    // A theme whose accent differs from its primary colour, the quiet buttons' own tint.
+    kit->theme->dispose();
+    kit->theme = std::make_unique<app::AppTheme>(testkit::loadDownloadedTheme("theme-blue"));
+    const QString accent = QString::number(app::AppTheme::color(app::ColorName::accent), 16);
+    ASSERT_NE(app::AppTheme::color(app::ColorName::accent), app::AppTheme::color(app::ColorName::primary));
+    MainAboutRenderer* made = card("test.aboutPlain");
+    for (const char* point : {"a1", "b6", "a1"}) {
+        SCOPED_TRACE(point);
+        showPoint(made, point);
+        const QStringList tinted = tints(made);
+        EXPECT_EQ(tinted, QStringList(tinted.size(), accent)) << tinted.join(", ").toStdString();
+        testkit::tap(made->linkButtons().first());
+        kit->stage.validate();
+        EXPECT_EQ(tints(made).first(), accent) << "a tap redraws the button";
+    }
+    kit->stage.savePng("about-card-links-blue");
 }
 
 TEST_F(MainAboutRendererTest, TheEditionsLinkBlockStandsWithTheContactsOnlyInItsEdition)

@@ -15,6 +15,8 @@
 #include "support/Wait.h"
 #include "theme/Assets.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 using app::Place;
@@ -195,6 +197,27 @@ TEST_F(ProductTitleRendererTest, AFailedFullPictureKeepsThePreviewAndIsNotAskedF
     EXPECT_TRUE(title->previewSlot()->isVisible());
     EXPECT_EQ(title->previewSlot()->texture(), preview);
     EXPECT_EQ(server.files().fetchCount(MARGHERITA), 1);
+}
+
+TEST_F(ProductTitleRendererTest, APreviewAtAnAddressTheTransportRefusesIsNotLoaded)
+{
+    QTemporaryDir folder;
+    const QString onDisk = folder.filePath("preview.png");
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_ARGB32_Premultiplied).save(onDisk));
+    for (const QString& address :
+         {QUrl::fromLocalFile(onDisk).toString(), QStringLiteral("http://192.0.2.1/pictures/preview.png")}) {
+        SCOPED_TRACE(address.toStdString());
+        ProductCardSection record = titleOf("c101");
+        record.preview.source = address;
+        ProductTitleRenderer* title = show(record);
+        EXPECT_TRUE(title->previewSlot()->sourceUrl().isEmpty());
+        EXPECT_FALSE(title->previewSlot()->isVisible());
+        EXPECT_TRUE(showsPlaceholder(title)) << "the placeholder waits for the full picture";
+        kit.stage.savePng("product-title-refused-preview");
+        ASSERT_TRUE(testkit::waitUntil([title] { return showsFullPicture(title); }));
+        title->removeFromParent(true);
+        CacheManager::clear();
+    }
 }
 
 TEST_F(ProductTitleRendererTest, WithoutAFullPictureThePlaceholderShowsAtItsOwnSize)

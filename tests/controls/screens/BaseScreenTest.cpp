@@ -8,6 +8,7 @@
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "platform/engine/MovieClip.h"
+#include "platform/toolkit/Button.h"
 #include "platform/toolkit/Header.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Quad.h"
@@ -85,6 +86,45 @@ TEST_F(BaseScreenTest, BuildsTheBarFromItsOperationsAndLeavesTheTitleRoom)
     EXPECT_TRUE(screen->appBar()->rightItems().isEmpty());
     EXPECT_FALSE(screen->isCartEnabled());
     screen->setPrice("100");
+}
+
+TEST_F(BaseScreenTest, TheCartTotalShowsWholeUnderTheCartWhateverItsLength)
+{
+    AppBarScreen* screen = show({"BACK", "menu", "CART"}, "Margherita pizza");
+    kit.stage.validate();
+    platform::DisplayObject* group = screen->appBar()->rightItems().first();
+    const auto inScreen = [screen](const platform::DisplayObject* part, const QRectF& rect) {
+        return part->mapRectToItem(screen, rect);
+    };
+    for (const QString total : {"99rub.", "2620rub.", "126200.50rub.", ""}) {
+        SCOPED_TRACE(total.toStdString());
+        // Set once the bar stands, as a cart change does.
+        screen->setPrice(total);
+        kit.stage.validate();
+        const platform::Label* price = nullptr;
+        const platform::DisplayObject* cart = nullptr;
+        for (const platform::DisplayObject* item : group->rawChildren()) {
+            if (auto* label = qobject_cast<const platform::Label*>(item); label && label->text() == total)
+                price = label;
+            else if (qobject_cast<const platform::Button*>(item))
+                cart = item;
+        }
+        ASSERT_TRUE(price && cart);
+        const QRectF text = inScreen(price, price->textRect());
+        const QRectF box = inScreen(price, QRectF(QPointF(), price->size()));
+        const QRectF button = inScreen(cart, QRectF(QPointF(), cart->size()));
+        EXPECT_EQ(button.width(), 40);
+        if (total.isEmpty()) {
+            EXPECT_EQ(button.right(), 360) << "the group shrinks back to the button";
+            continue;
+        }
+        EXPECT_TRUE(box.contains(text)) << "not cut by the label";
+        EXPECT_LE(box.right(), 360) << "not cut by the screen's edge";
+        EXPECT_LE(button.right(), 360);
+        EXPECT_NEAR(button.center().x(), text.center().x(), 0.5) << "under the cart";
+        if (total == "2620rub.")
+            kit.stage.savePng("base-screen-cart-total");
+    }
 }
 
 TEST_F(BaseScreenTest, AScreenGoneBeforeItsFirstDrawingTakesItsBarAlong)

@@ -1,7 +1,6 @@
 #include "controls/screens/CartScreen.h"
 
 #include "../ShellScreenKit.h"
-#include "app/operations/PopupFactories.h"
 #include "common/controls/ClStepper.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/Loose.h"
@@ -12,6 +11,7 @@
 #include "controls/popups/LoyaltyStepsCartPresentsPopup.h"
 #include "controls/popups/LoyaltyStepsInfoBubble.h"
 #include "controls/popups/LoyaltyStepsInfoPopup.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/renderers/CartLoyaltyStepsPresentRenderer.h"
 #include "controls/renderers/CartRecommendedRenderer.h"
 #include "controls/renderers/CartRenderer.h"
@@ -148,6 +148,27 @@ TEST_F(CartScreenTest, OrderingNeedsProductsWhoseTotalIsAboveZero)
     }
 }
 
+TEST_F(CartScreenTest, APresentsPointsShowEveryDigit)
+{
+    const struct
+    {
+        double points;
+        QString text;
+    } cases[] = {
+        {1250000, "1250000"},
+        {12999.99, "12999.99"},
+    };
+    for (const auto& c : cases) {
+        Cart::reset();
+        Cart::setPresent(testkit::pointsPresent("110", c.points, 1));
+        CartScreen* screen = show();
+        CartRenderer* present = row(screen, 0, 0);
+        ASSERT_NE(present, nullptr);
+        EXPECT_EQ(present->priceLabel()->text(), c.text);
+        screen->dispose();
+    }
+}
+
 TEST_F(CartScreenTest, ALineSetToZeroStaysUnderItsOverlayUntilTheScreenIsLeft)
 {
     Cart::setProduct(productLine("101", 1));
@@ -239,6 +260,17 @@ TEST_F(CartScreenTest, PlusAtTheTopWritesTheSameAmountAgainAndRefreshes)
     testkit::tap(row(screen, 0, 0)->stepper()->rightButton());
     EXPECT_EQ(Cart::getAmountOf("101"), CartRenderer::MAX_AMOUNT);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(CartScreenTest, FourQuickTapsOnAStepperAddFourAndFourMoreTakeThemAway)
+{
+    Cart::setProduct(productLine("101", 1));
+    CartScreen* screen = show();
+    // Through the window: the second tap of each quick pair comes as a double click.
+    testkit::quickTaps(kit.stage.stage(), testkit::centreOf(row(screen, 0, 0)->stepper()->rightButton()), 4);
+    EXPECT_EQ(Cart::getAmountOf("101"), 5);
+    testkit::quickTaps(kit.stage.stage(), testkit::centreOf(row(screen, 0, 0)->stepper()->leftButton()), 4);
+    EXPECT_EQ(Cart::getAmountOf("101"), 1);
 }
 
 TEST_F(CartScreenTest, ALineWhoseProductLeftTheMenuShowsAnEmptyNameAndThePlaceholder)
@@ -532,6 +564,66 @@ TEST_F(CartStepsTest, APresentLeavesWithItsStep)
     CartScreen* again = show();
     EXPECT_TRUE(presentIds().isEmpty());
     EXPECT_TRUE(again->panel()->badge()->isVisible());
+}
+
+TEST_F(CartStepsTest, PicturesFillTheirSquareCroppedAndThePlaceholderShowsWhole)
+{
+    // Wide pictures at hand for the soup and both step presents.
+    for (const char* name : {"soup", "ice_cream", "lemonade"}) {
+        QImage wide(120, 60, QImage::Format_ARGB32_Premultiplied);
+        wide.fill(Qt::darkGreen);
+        platform::ImageLoader::textureCache().insert(
+            platform::ImageLoader::cacheKey(
+                QUrl(QStringLiteral("http://127.0.0.1:9/files/pictures/%1.jpg").arg(name)), 1),
+            platform::Texture::fromImage(wide));
+    }
+    // The picture the loader shows, in the picture's box.
+    const auto shown = [](const app::MenuPicture* picture) {
+        for (const platform::Image* image : below<platform::Image>(picture))
+            if (image->isVisible() && image->texture() != app::Assets::defaultTexture.texture())
+                return image->bounds();
+        return QRectF();
+    };
+    const QRectF square(0, 0, CartRenderer::PICTURE, CartRenderer::PICTURE);
+
+    setTotal(1100);
+    Cart::setProduct(productLine("102", 1));
+    CartScreen* screen = show();
+    choose(screen, 1);
+    kit.stage.validate();
+    const auto lineRow = [&](const QString& id) {
+        for (int index = 0; index < 2; ++index)
+            if (row(screen, 0, index)->data().value<app::CartObject>().id == id)
+                return row(screen, 0, index);
+        return static_cast<CartRenderer*>(nullptr);
+    };
+    ASSERT_TRUE(lineRow("101") && lineRow("102"));
+    EXPECT_EQ(shown(lineRow("101")->picture()), square) << "a product line";
+    auto* present = qobject_cast<app::CartLoyaltyStepsPresentRenderer*>(
+        screen->list()->rendererAt(screen->list()->itemRow(1, 0)));
+    ASSERT_NE(present, nullptr);
+    EXPECT_EQ(shown(present->picture()), square) << "the step present";
+
+    // The salad has no picture at hand and none loads: the placeholder shows whole.
+    const app::MenuPicture* salad = lineRow("102")->picture();
+    EXPECT_EQ(salad->size(), square.size());
+    EXPECT_TRUE(salad->showsPlaceholder() || salad->texture() == app::Assets::defaultTexture.texture());
+    for (const platform::Image* image : below<platform::Image>(salad)) {
+        if (image->isVisible()) {
+            EXPECT_TRUE(square.contains(image->bounds())) << "whole inside its square";
+        }
+    }
+    kit.stage.savePng("cart-pictures");
+
+    testkit::tap(screen->panel()->presentButton());
+    clock.advance(0.31);
+    ASSERT_NE(choice(), nullptr);
+    kit.stage.validate();
+    auto* offered = qobject_cast<app::LoyaltyStepsPresentRenderer*>(choice()->list()->rendererAt(0));
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(shown(offered->picture()), square) << "a row of the present choice";
+    kit.stage.savePng("cart-step-choice-pictures");
+    platform::ImageLoader::textureCache().clear();
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "data/PayCards.h"
 #include "data/Place.h"
 #include "data/User.h"
+#include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
 #include "platform/toolkit/PopUpManager.h"
@@ -295,6 +296,52 @@ TEST_F(CheckScreenTest, ALongReceiptFillsItsRowsAsTheyComeIntoView)
     kit.stage.savePng("check-long-receipt-end");
     testkit::tap(screen->confirmButton());
     EXPECT_EQ(kit.operations(), QStringList{app::Operations::APPLY});
+}
+
+TEST_F(CheckScreenTest, TheConfirmButtonStandsAtTheFootOfTheViewOrUnderTheLastPanel)
+{
+    constexpr qreal EDGE = 16;
+    const auto check = [](int lines) {
+        QJsonArray products;
+        for (int line = 0; line < lines; ++line)
+            products.append(QJsonObject{{"id", "101"}, {"amount", 1}, {"price", 10}, {"dPrice", 10}});
+        return QJsonObject{
+            {"paysystems", CARD_AND_CASH}, {"products", products}, {"prices", QJsonObject{{"basket", 10}}}};
+    };
+    // Card to the courier: no change panel.
+    User::setPaysystem(8);
+    for (const int lines : {1, 20}) {
+        SCOPED_TRACE(lines);
+        CheckScreen* screen = show(check(lines));
+        kit.stage.validate();
+        platform::ScrollContainer* page = screen->page();
+        const platform::Button* confirm = screen->confirmButton();
+        const QRectF button = confirm->mapRectToItem(page, QRectF(QPointF(), confirm->size()));
+        qreal lastPanel = 0;
+        for (const platform::DisplayObject* panel : std::initializer_list<const platform::DisplayObject*>{
+                 screen->receipt(), screen->warnings(), screen->pointPanel(), screen->paymentsPanel(),
+                 screen->changePanel(), screen->cardsPanel(), screen->loyaltyPanel(),
+                 screen->confidencePanel()})
+            if (panel->isVisible())
+                lastPanel = std::max(lastPanel,
+                                     panel->mapRectToItem(page, QRectF(QPointF(), panel->size())).bottom());
+        lastPanel += page->verticalScrollPosition();
+        EXPECT_NEAR(button.center().x(), page->width() / 2, 0.5) << "centred";
+        if (lines == 1) {
+            EXPECT_EQ(page->maxVerticalScrollPosition(), 0) << "a short check fits the view";
+            EXPECT_NEAR(button.bottom(), page->height() - EDGE, 0.5) << "at the view's foot";
+            EXPECT_GT(button.top() - lastPanel, 3 * EDGE) << "the spacer takes the view's rest";
+            kit.stage.savePng("check-screen-short");
+        } else {
+            EXPECT_GT(page->maxVerticalScrollPosition(), 0);
+            EXPECT_NEAR(page->verticalScrollPosition() + button.top() - lastPanel, EDGE, 0.5)
+                << "one gap under the panels";
+            EXPECT_LE(page->verticalScrollPosition() + button.bottom(),
+                      page->maxVerticalScrollPosition() + page->height())
+                << "within reach";
+        }
+        screen->dispose();
+    }
 }
 
 // The cart and the check in the whole app against the demo server.

@@ -275,7 +275,7 @@ TEST_F(DeliveryPointScreenTest, TheZoomButtonsDoubleAndHalveTheScaleAtOnceWithin
     EXPECT_DOUBLE_EQ(screen->map()->scale(), 1);
 }
 
-TEST_F(DeliveryPointScreenTest, TheListShowsThePointsNearestFirstAndARowSelectsWithoutScrolling)
+TEST_F(DeliveryPointScreenTest, TheListShowsThePointsInTheAccountsOrderAndARowSelectsWithoutScrolling)
 {
     locateGuest(55.7520, 37.6175);
     storePoint("p3");
@@ -286,7 +286,7 @@ TEST_F(DeliveryPointScreenTest, TheListShowsThePointsNearestFirstAndARowSelectsW
     EXPECT_TRUE(screen->list()->isVisible());
     EXPECT_FALSE(screen->map()->isVisible());
     EXPECT_FALSE(screen->card()->isVisible());
-    EXPECT_EQ(listedIds(screen), (QStringList{"p1", "p3", "p2", "p0"}));
+    EXPECT_EQ(listedIds(screen), (QStringList{"p1", "p2", "p3", "p0"})) << "not nearest first";
     EXPECT_FALSE(Place::points()[0].toObject().contains("distance")) << "the menu data keeps its records";
 
     app::DeliveryPointRenderer* nearest = row(screen, 0);
@@ -294,7 +294,7 @@ TEST_F(DeliveryPointScreenTest, TheListShowsThePointsNearestFirstAndARowSelectsW
     EXPECT_EQ(nearest->details()->distanceLabel()->text(), "0м");
     EXPECT_FALSE(nearest->details()->showsComment());
     EXPECT_EQ(nearest->height(), app::DeliveryPointRenderer::HEIGHT_WITHOUT_COMMENT);
-    app::DeliveryPointRenderer* stored = row(screen, 1);
+    app::DeliveryPointRenderer* stored = row(screen, 2);
     EXPECT_TRUE(stored->isSelected());
     EXPECT_TRUE(stored->details()->showsComment());
     EXPECT_EQ(stored->height(), app::DeliveryPointRenderer::HEIGHT_WITH_COMMENT);
@@ -302,15 +302,35 @@ TEST_F(DeliveryPointScreenTest, TheListShowsThePointsNearestFirstAndARowSelectsW
     EXPECT_DOUBLE_EQ(stored->selectionBackground()->alpha(), app::DeliveryPointRenderer::SELECTED_ALPHA);
     kit.stage.savePng("delivery-point-list");
 
-    testkit::tap(row(screen, 2));
+    testkit::tap(row(screen, 1));
     EXPECT_EQ(screen->selectedPointId(), "p2");
-    EXPECT_FALSE(row(screen, 1)->isSelected());
+    EXPECT_FALSE(row(screen, 2)->isSelected());
     clock.advance(0.3);
-    EXPECT_DOUBLE_EQ(row(screen, 1)->selectionBackground()->alpha(), 0);
+    EXPECT_DOUBLE_EQ(row(screen, 2)->selectionBackground()->alpha(), 0);
 
     testkit::tap(screen->tabBar()->tabAt(DeliveryPointScreen::TAB_MAP));
     EXPECT_EQ(selectedMarkers(screen), QStringList{"p2"}) << "the earlier selection has its ordinary marker";
     EXPECT_EQ(screen->card()->details()->nameLabel()->text(), "Пункт p2");
+}
+
+TEST_F(DeliveryPointScreenTest, ARowTappedAfterALocationResultIsThePointApplyStores)
+{
+    DeliveryPointScreen* screen = open("1", true);
+    clock.advance(1);
+    testkit::tap(screen->tabBar()->tabAt(DeliveryPointScreen::TAB_LIST));
+    const QStringList shown = listedIds(screen);
+    // The guest turns out to stand at the last point of the list.
+    locateGuest(55.7480, 37.6250);
+    screen->gpsManager_eventHandler({{"method", common::GpsManager::method_gps_update}});
+    EXPECT_EQ(listedIds(screen), shown) << "the rows keep their points";
+
+    app::DeliveryPointRenderer* tapped = row(screen, 0);
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_EQ(tapped->details()->nameLabel()->text(), "Пункт p1");
+    testkit::tap(tapped);
+    EXPECT_EQ(screen->selectedPointId(), "p1");
+    testkit::tap(screen->applyButton());
+    EXPECT_EQ(User::orderPoint(), Place::getPointById("p1"));
 }
 
 TEST_F(DeliveryPointScreenTest, ALongListScrollsToTheStoredPointButNotToATappedRow)
@@ -340,9 +360,9 @@ TEST_F(DeliveryPointScreenTest, ALocationUpdateShowsInTheDistancesOfTheNextFill)
     locateGuest(55.7520, 37.6175 + 0.01);
     screen->gpsManager_eventHandler({{"method", common::GpsManager::method_gps_update}});
     testkit::tap(screen->tabBar()->tabAt(DeliveryPointScreen::TAB_LIST));
-    EXPECT_EQ(listedIds(screen).first(), "p3");
-    EXPECT_EQ(row(screen, 0)->details()->distanceLabel()->text(), "471м");
-    EXPECT_TRUE(row(screen, 0)->details()->distancePicture()->isVisible());
+    ASSERT_EQ(listedIds(screen), (QStringList{"p1", "p2", "p3", "p0"}));
+    EXPECT_EQ(row(screen, 2)->details()->distanceLabel()->text(), "471м");
+    EXPECT_TRUE(row(screen, 2)->details()->distancePicture()->isVisible());
 }
 
 TEST_F(DeliveryPointScreenTest, ApplyStoresTheSelectedPointAndTellsTheShell)
@@ -405,8 +425,9 @@ TEST_F(DeliveryPointShellTest, AtStartThePointScreenStandsAloneAndItsChoiceLeads
     ASSERT_TRUE(testkit::waitUntil([] { return Place::isKnownLocation(User::location()); }));
 
     testkit::tap(screen->tabBar()->tabAt(DeliveryPointScreen::TAB_LIST));
-    ASSERT_EQ(listedIds(screen).first(), "m1") << "the nearest first";
-    app::DeliveryPointRenderer* nearest = row(screen, 0);
+    const int m1 = int(listedIds(screen).indexOf("m1"));
+    ASSERT_GE(m1, 0);
+    app::DeliveryPointRenderer* nearest = row(screen, m1);
     ASSERT_NE(nearest, nullptr);
     EXPECT_EQ(nearest->details()->nameLabel()->text(), "Тверская");
     EXPECT_EQ(nearest->details()->distanceLabel()->text(), "193м");

@@ -1,9 +1,9 @@
 #include "controls/screens/FavoriteScreen.h"
 
 #include "../ShellScreenKit.h"
-#include "app/operations/PopupFactories.h"
 #include "common/events/ApiEvent.h"
 #include "controls/fragments/ProductRendererAddFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/renderers/ProductRenderer.h"
 #include "data/Cart.h"
 #include "data/User.h"

@@ -34,9 +34,12 @@
 #include "platform/toolkit/TabNavigator.h"
 #include "platform/toolkit/ToggleButton.h"
 #include "support/HandClock.h"
+#include "support/OffscreenStage.h"
 #include "support/TouchInput.h"
 #include "support/Wait.h"
+#include "theme/AppTheme.h"
 #include "theme/Assets.h"
+#include "theme/ColorName.h"
 #include "utils/ApiRequests.h"
 #include "values/Deployment.h"
 #include "values/Screens.h"
@@ -66,6 +69,34 @@ QJsonObject transaction(int id, const QString& created, const QJsonValue& type, 
     if (id % 2 == 0)
         record.insert("description", "For an order");
     return record;
+}
+
+// The deepest ink of an object as the guest sees it: of the pixels of its box, the one farthest
+// from white.
+QColor inkOf(testkit::OffscreenStage& stage, const platform::DisplayObject* object)
+{
+    const QImage image = stage.render();
+    const qreal scale = stage.stage().scaleFactor();
+    const QRectF box = object->mapToScene(QRectF(QPointF(), object->size())).boundingRect();
+    const QRect pixels = QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect() & image.rect();
+    QColor ink = Qt::white;
+    int farthest = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            const int distance = 3 * 255 - color.red() - color.green() - color.blue();
+            if (distance > farthest) {
+                farthest = distance;
+                ink = color;
+            }
+        }
+    return ink;
+}
+
+int channelGap(const QColor& a, const QColor& b)
+{
+    return std::max(
+        {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 class MainLoyaltyScreenTest : public HomeFixture
@@ -130,6 +161,39 @@ TEST_F(MainLoyaltyScreenTest, SignedOutShowsOnlyTheInvitationWhoseButtonLeadsToT
     kit->stage.savePng("loyalty-signed-out");
     testkit::tap(page->emptyButton());
     EXPECT_EQ(sent("LOGIN"), QStringList{Screens::MAIN});
+}
+
+// The main screen comes back on the loyalty tab (from the login screen, the cart ...): the tab
+// is built as the page the navigator restores, and is laid out as on a first showing.
+TEST_F(MainLoyaltyScreenTest, TheTabBuiltOnAReturnToTheMainScreenSpansTheStage)
+{
+    const qreal inner = common::Device::stageWidth() - 2 * MainLoyaltyScreen::GAP;
+    for (const bool authed : {false, true}) {
+        SCOPED_TRACE(authed);
+        if (authed)
+            signIn(10);
+        show();
+        MainLoyaltyScreen* page = show(leave(main));
+        ASSERT_TRUE(page);
+        clock.advance(0.5);
+        kit->stage.validate();
+        if (authed) {
+            kit->stage.savePng("loyalty-signed-in-back");
+            for (const platform::DisplayObject* block : std::initializer_list<const platform::DisplayObject*>{
+                     page->countBlock(), page->addBlock(), page->presentsBlock(), page->infoBlock(),
+                     page->historyBlock()})
+                EXPECT_EQ(block->width(), inner);
+        } else {
+            kit->stage.savePng("loyalty-signed-out-back");
+            const platform::Label* message = page->emptyMessage();
+            EXPECT_FALSE(message->text().isEmpty());
+            EXPECT_EQ(message->width(), inner);
+            EXPECT_LT(message->height(), 3 * app::AppTheme::fsTitle) << "one line or two";
+            EXPECT_EQ(page->emptyButton()->y(), message->y() + message->height() + MainLoyaltyScreen::GAP)
+                << "the button right under the message";
+        }
+        leave(main);
+    }
 }
 
 TEST_F(MainLoyaltyScreenTest, SignedInShowsTheBlocksFromTheHeldState)
@@ -206,6 +270,26 @@ TEST_F(MainLoyaltyScreenTest, SignedInShowsTheBlocksFromTheHeldState)
     page->column()->setVerticalScrollPosition(page->column()->maxVerticalScrollPosition());
     kit->stage.validate();
     kit->stage.savePng("loyalty-signed-in-bottom");
+}
+
+TEST_F(MainLoyaltyScreenTest, TheHistorysIconsAndSignsShowInThePrimaryColour)
+{
+    signIn(10);
+    User::setLoyaltyHistory(QJsonArray{transaction(1, "2026-03-01 10:00:00", 16, 1),
+                                       transaction(2, "2026-02-01 10:00:00", 1, 0)});
+    MainLoyaltyScreen* page = show();
+    ASSERT_EQ(page->historyBlock()->rowCount(), 2);
+    platform::ScrollContainer* column = page->column();
+    column->validate();
+    column->setVerticalScrollPosition(column->maxVerticalScrollPosition());
+    kit->stage.savePng("loyalty-history-signs");
+    const QColor primary = QColor::fromRgb(app::AppTheme::color(app::ColorName::primary));
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        app::MainLoyaltyHistoryRenderer* row = page->historyBlock()->row(index);
+        EXPECT_LE(channelGap(inkOf(kit->stage, row->sign()), primary), 8) << (index == 0 ? "plus" : "minus");
+        EXPECT_LE(channelGap(inkOf(kit->stage, row->icon()), primary), 8) << "the kind's icon";
+    }
 }
 
 TEST_F(MainLoyaltyScreenTest, TileSidesAndPointsStrips)
@@ -293,6 +377,49 @@ TEST_F(MainLoyaltyScreenTest, TheScrollPositionComesBackOnceAfterTheMainScreenWa
     page->commitData();
     clock.advance(0.3);
     EXPECT_EQ(page->column()->verticalScrollPosition(), 0) << "a later fill does not scroll";
+    EXPECT_EQ(page->column()->alpha(), 1);
+}
+
+TEST_F(MainLoyaltyScreenTest, AnEntryWithoutAPositionIsRestoredInPlaceAndLeftNull)
+{
+    // As the main screen leaves it when the home page asks for the loyalty tab.
+    signIn(10);
+    const platform::ScreenProperties kept = std::make_shared<QVariantMap>(
+        QVariantMap{{Screens::MAIN, QVariantMap{{"currentPageIndex", MainScreen::LOYALTY}}},
+                    {Screens::MAIN_LOYALTY, QVariantMap()}});
+    MainLoyaltyScreen* page = show(kept);
+    EXPECT_EQ(page->column()->alpha(), 0);
+    EXPECT_TRUE(page->isRestorePending());
+    clock.advance(0.1);
+    EXPECT_TRUE(kept->value(Screens::MAIN_LOYALTY).isNull()) << "each entry is restored once";
+    EXPECT_EQ(page->column()->verticalScrollPosition(), 0);
+    EXPECT_EQ(page->column()->alpha(), 0);
+    clock.advance(0.1);
+    EXPECT_EQ(page->column()->alpha(), 1);
+
+    page->commitData();
+    EXPECT_FALSE(page->isRestorePending()) << "a null entry asks for nothing";
+    EXPECT_EQ(page->column()->alpha(), 1);
+}
+
+TEST_F(MainLoyaltyScreenTest, AFillWhileARestoreWaitsShowsTheColumnAtOnce)
+{
+    signIn(10);
+    User::setLoyaltyHistory(QJsonArray{transaction(1, "2026-03-01 10:00:00", 1, 0)});
+    MainLoyaltyScreen* page = show();
+    page->column()->validate();
+    page->column()->setVerticalScrollPosition(200);
+    const platform::ScreenProperties kept = leave(main);
+
+    page = show(kept);
+    ASSERT_EQ(page->column()->alpha(), 0);
+    page->commitData();
+    EXPECT_EQ(page->column()->alpha(), 1);
+    kit->stage.savePng("loyalty-fill-during-restore");
+    clock.advance(0.1);
+    kit->stage.validate();
+    EXPECT_EQ(page->column()->verticalScrollPosition(), 200) << "the waiting restore still scrolls";
+    EXPECT_TRUE(kept->value(Screens::MAIN_LOYALTY).isNull());
     EXPECT_EQ(page->column()->alpha(), 1);
 }
 

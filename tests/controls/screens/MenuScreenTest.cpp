@@ -2,16 +2,17 @@
 
 #include "../ShellScreenKit.h"
 #include "app/DispatchFixture.h"
-#include "app/operations/PopupFactories.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/MenuPicture.h"
 #include "controls/fragments/MenuScreenEmptyFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/renderers/MenuCategoryRenderer.h"
 #include "controls/renderers/MenuComplicatedTile.h"
 #include "controls/renderers/MenuProductTile.h"
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "models/CategoryObject.h"
+#include "models/MenuLevel.h"
 #include "models/MenuTileItem.h"
 #include "models/ProductObject.h"
 #include "platform/toolkit/Button.h"
@@ -247,6 +248,20 @@ TEST_F(MenuScreenTest, PlusAndMinusChangeTheCartAndRefreshTheTilesInPlace)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+TEST_F(MenuScreenTest, ALevelBuiltAgainWhileItShowsStartsFromTheTop)
+{
+    MenuScreen* screen = show("11", 2);
+    screen->list()->setVerticalScrollPosition(100);
+    kit.stage.validate();
+    ASSERT_GT(screen->list()->verticalScrollPosition(), 0);
+
+    // As the shell refreshes the active screen (a city chosen, a profile answer).
+    screen->commitData();
+    kit.stage.validate();
+    EXPECT_EQ(screen->list()->verticalScrollPosition(), 0);
+    EXPECT_EQ(screen->list()->dataProvider()->length(), app::MenuLevel::of("11").products.size());
+}
+
 TEST_F(MenuScreenTest, ComplexTilesOpenTheirPopUps)
 {
     MenuScreen* pizza = show("11", 1);
@@ -326,6 +341,28 @@ TEST_F(MenuScreenShellTest, ARootSectionOpensAsALevelAndALevelComesBackWhereItWa
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(static_cast<platform::PanelScreen*>(again)->header()->title(), "Pizza");
     EXPECT_EQ(again->list()->verticalScrollPosition(), 300);
+}
+
+TEST_F(MenuScreenShellTest, ALevelBuiltAgainAsItComesBackStartsFromTheTop)
+{
+    send({{"screen", app::Screens::MAIN},
+          {"operation", "open"},
+          {"item", QVariantMap{{"id", "11"}, {"name", "sec_pizza"}, {"ELEMENT_TYPE", 1}}}});
+    QPointer<MenuScreen> pizza = nextLevel(nullptr);
+    ASSERT_NE(pizza, nullptr);
+    pizza->list()->setVerticalScrollPosition(300);
+    stage.validate();
+    testkit::tap(pizza->list()->rendererAt(3));
+    ASSERT_TRUE(waitForScreen(app::Screens::PRODUCT));
+
+    send({{"screen", app::Screens::BASE}, {"operation", app::Operations::BACK}});
+    ASSERT_TRUE(testkit::waitUntil([this] { return activeScreen<MenuScreen>() != nullptr; }));
+    // Built again before its kept place is restored.
+    activeScreen<MenuScreen>()->commitData();
+    MenuScreen* again = nextLevel(nullptr);
+    ASSERT_NE(again, nullptr);
+    advance(2 * MenuScreen::RESTORE_SECONDS);
+    EXPECT_EQ(again->list()->verticalScrollPosition(), 0);
 }
 
 } // namespace

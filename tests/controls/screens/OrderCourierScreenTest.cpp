@@ -115,6 +115,37 @@ TEST_F(OrderCourierScreenTest, AConfirmWritesTheStateFileAndShowsWhatIsWrong)
          {},
          {"TOAST_ORDER_FILL_INPUT_ERRORS"},
          {"name", "phone", Address::HOUSE, Address::FLAT}},
+        {"blanks in every required field count as empty",
+         {{"MODE_OVENLARK_CLUB_REQUIRED_INPUT_STREET", Y},
+          {"MODE_OVENLARK_CLUB_REQUIRED_INPUT_HOUSE", Y},
+          {"MODE_OVENLARK_CLUB_ENABLE_ENTRANCE", Y},
+          {"MODE_OVENLARK_CLUB_REQUIRED_ENTRANCE", Y},
+          {"MODE_OVENLARK_CLUB_ENABLE_FLOOR", Y},
+          {"MODE_OVENLARK_CLUB_REQUIRED_INPUT_FLOOR", Y},
+          {"MODE_OVENLARK_CLUB_REQUIRED_FLAT", Y}},
+         [] {
+             fillValidDraft();
+             User::orderPersonal().name = "  ";
+             User::orderPersonal().phone = QString(10, ' ');
+             User::orderAddress().street.name = " ";
+             User::orderAddress().house = "\t";
+             User::orderAddress().entrance = " ";
+             User::orderAddress().floor = "  ";
+             User::orderAddress().flat = " ";
+         },
+         {},
+         {"TOAST_ORDER_FILL_INPUT_ERRORS"},
+         {"name", "phone", Address::STREET, Address::HOUSE, Address::ENTRANCE, Address::FLOOR,
+          Address::FLAT}},
+        {"a house of blanks alone: its own toast",
+         {{"MODE_OVENLARK_CLUB_REQUIRED_INPUT_HOUSE", Y}},
+         [] {
+             fillValidDraft();
+             User::orderAddress().house = "   ";
+         },
+         {},
+         {"TOAST_ORDER_HOUSE_IS_REQUIRED"},
+         {Address::HOUSE}},
         {"a nine-digit phone",
          {},
          [] {

@@ -1,7 +1,9 @@
 #include "controls/screens/OrderDetailsScreen.h"
 
 #include "../ShellScreenKit.h"
+#include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/RequestManager.h"
+#include "controls/components/CachedPicture.h"
 #include "controls/components/OrderStatusLabel.h"
 #include "controls/popups/OrderReviewPopup.h"
 #include "controls/renderers/OrderDetailsProductRenderer.h"
@@ -118,6 +120,35 @@ TEST_F(OrderDetailsScreenTest, TheCardShowsNumberDateStatusSumAndReceiving)
         kit.stage.savePng(QStringLiteral("order-details-%1").arg(&c - table));
         screen->dispose();
     }
+}
+
+TEST_F(OrderDetailsScreenTest, LeavingTheDetailsDropsTheirPicturesFromTheImageCache)
+{
+    const QImage picture(4, 4, QImage::Format_ARGB32_Premultiplied);
+    const QString menuPicture = QStringLiteral("http://127.0.0.1:9/files/pictures/menu.jpg");
+    common::CacheManager::addBitmap(menuPicture, picture);
+    for (int visit = 0; visit < 5; ++visit) {
+        SCOPED_TRACE(visit);
+        QJsonArray products;
+        QStringList pictures;
+        for (const QString& id : QStringList{"101", "102"}) {
+            pictures.append(QStringLiteral("http://127.0.0.1:9/files/pictures/%1-%2.jpg").arg(visit).arg(id));
+            // As loaded before: the rows show it at once.
+            common::CacheManager::addBitmap(pictures.last(), picture);
+            QJsonObject product = line(id, 1);
+            product.insert("image", QJsonObject{{"preview", pictures.last()}});
+            products.append(product);
+        }
+        OrderDetailsScreen* screen = show(order({{"products", products}}));
+        auto* row = qobject_cast<app::OrderDetailsProductRenderer*>(screen->list()->rendererAt(0));
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->picture()->hasPicture());
+        screen->dispose();
+        for (const QString& address : pictures)
+            EXPECT_TRUE(common::CacheManager::getBitmap(address).isNull()) << address.toStdString();
+    }
+    EXPECT_FALSE(common::CacheManager::getBitmap(menuPicture).isNull()) << "other pictures stay";
+    common::CacheManager::clear();
 }
 
 TEST_F(OrderDetailsScreenTest, RepeatShowsOnlyWhenEveryProductCanGoIntoTheCartAsItIs)

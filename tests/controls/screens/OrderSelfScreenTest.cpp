@@ -3,6 +3,7 @@
 #include "../OrderFormKit.h"
 #include "common/controls/Input.h"
 #include "common/utils/managers/LocaleManager.h"
+#include "common/utils/managers/RequestManager.h"
 #include "controls/fragments/OrderConfirmFragment.h"
 #include "controls/fragments/OrderPersonalFragment.h"
 #include "controls/fragments/OrderPointFragment.h"
@@ -93,12 +94,18 @@ TEST_F(OrderSelfScreenTest, AConfirmChecksTheContactThePointAndTheTime)
              User::setOrderTime({});
          },
          "TOAST_ORDER_TIME_IS_REQUIRED", false, true},
-        {"a time that has passed",
+        {"a time the point does not work",
          [] {
              fillValidDraft();
-             User::setOrderTime(QDateTime(QDate(2025, 3, 10), QTime(12, 0)));
+             User::setOrderTime(QDateTime(QDate(2025, 3, 10), QTime(22, 30)));
          },
          "TOAST_DATE_POPUP_ERROR_DATE", false, true},
+        {"a name of blanks",
+         [] {
+             fillValidDraft();
+             User::orderPersonal().name = " \t ";
+         },
+         "TOAST_ORDER_NAME_IS_REQUIRED", false, false},
         {"no contact either",
          [] {
              fillValidDraft();
@@ -122,6 +129,22 @@ TEST_F(OrderSelfScreenTest, AConfirmChecksTheContactThePointAndTheTime)
         form->dispose();
         clearToasts();
     }
+}
+
+TEST_F(OrderSelfScreenTest, WithoutALeadTimeATimeThatHasPassedSinceItWasChosenStillPasses)
+{
+    fillValidDraft();
+    User::setOrderTime(QDateTime(QDate(2025, 3, 10), QTime(14, 31)));
+    User::setOrderTimeTo("2025-03-10 11:31:00");
+    setNow(QDateTime(QDate(2025, 3, 10), QTime(14, 33)));
+    OrderSelfScreen* form = showForm();
+    testkit::tap(form->totalBar()->button());
+    EXPECT_TRUE(toasts().isEmpty());
+    EXPECT_FALSE(form->timePanel()->input()->isError());
+    EXPECT_TRUE(User::orderTimeTo().isEmpty());
+    EXPECT_FALSE(common::RequestManager::checkRequest("OrderController", "CreateCheck").isNull())
+        << "on its way to the check";
+    common::RequestManager::clear();
 }
 
 TEST_F(OrderSelfScreenTest, ACityWithOnePointTakesItAndHidesThePanel)

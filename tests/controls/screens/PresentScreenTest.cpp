@@ -1,15 +1,19 @@
 #include "controls/screens/PresentScreen.h"
 
 #include "../HomeFixture.h"
+#include "controls/components/ProductSectionList.h"
 #include "controls/fragments/PresentRendererAddFragment.h"
 #include "controls/renderers/PresentRenderer.h"
 #include "data/Cart.h"
 #include "models/PresentTileItem.h"
+#include "platform/engine/DropShadowEffect.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
+#include "platform/toolkit/layouts/PaddedLayout.h"
 #include "support/HandClock.h"
 #include "support/TouchInput.h"
+#include "theme/AppTheme.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +99,31 @@ TEST_F(PresentScreenTest, SwipesGoToTheNextCheaperAndBackToTheDearer)
     testkit::drag(screen->pager(), QPointF(200, 0), 10, 0.2);
     clock.advance(1);
     EXPECT_EQ(shownId(screen), "902") << "300 points";
+}
+
+TEST_F(PresentScreenTest, TheBarsBackgroundReachesPastItsEdgesAndCastsItsShadowUpAndRight)
+{
+    PresentScreen* screen = open(QVariantMap{{"id", "903"}, {"index", 1}});
+    app::PresentRendererAddFragment* addBar = bar(screen);
+    ASSERT_TRUE(addBar);
+    addBar->validate();
+    const platform::DisplayObject* background = addBar->backgroundSkin();
+    EXPECT_EQ(background->pos(), QPointF(-3, -3));
+    EXPECT_EQ(background->size(), addBar->size() + QSizeF(6, 6));
+    ASSERT_TRUE(addBar->dropShadowEffect());
+    const platform::DropShadow shadow = addBar->dropShadowEffect()->shadow();
+    EXPECT_EQ(shadow.distance, app::AppTheme::ELEVATION_FOOBAR);
+    EXPECT_DOUBLE_EQ(shadow.angle, -0.785);
+    EXPECT_DOUBLE_EQ(shadow.alpha, 0.3);
+    EXPECT_DOUBLE_EQ(shadow.blur, 0.5);
+    EXPECT_EQ(shadow.color, 0x000000u);
+
+    auto* page = qobject_cast<app::PresentRenderer*>(addBar->parentObject());
+    ASSERT_TRUE(page);
+    const auto* layout = dynamic_cast<const platform::PaddedLayout*>(page->sectionList()->layout());
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->paddings(), QMarginsF(16, 16, 16, 48));
+    kit->stage.savePng("present-page-bar");
 }
 
 TEST_F(PresentScreenTest, TheBarPutsThePresentIntoTheCartAtItsPointsPrice)

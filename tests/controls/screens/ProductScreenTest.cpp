@@ -2,7 +2,6 @@
 
 #include "../../app/DispatchFixture.h"
 #include "../ShellScreenKit.h"
-#include "app/operations/PopupFactories.h"
 #include "common/utils/managers/CacheManager.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "controls/components/MenuPicture.h"
@@ -10,6 +9,7 @@
 #include "controls/fragments/MenuScreenEmptyFragment.h"
 #include "controls/fragments/ProductRendererAddFragment.h"
 #include "controls/fragments/ProductRendererComplicatedAddFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/renderers/ProductComplicatedRenderer.h"
 #include "controls/renderers/ProductPropertiesRenderer.h"
 #include "controls/renderers/ProductPropertyRenderer.h"

@@ -1,12 +1,12 @@
 #include "controls/screens/ProfileInfoScreen.h"
 
 #include "app/DispatchFixture.h"
-#include "app/operations/PopupFactories.h"
 #include "common/controls/Input.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/DateTime.h"
 #include "controls/fragments/ProfileInfoFragment.h"
 #include "controls/fragments/ProfileRankFragment.h"
+#include "controls/popups/PopupFactories.h"
 #include "controls/screens/ProfileScreen.h"
 #include "data/App.h"
 #include "data/User.h"
@@ -179,6 +179,24 @@ TEST_F(ProfileInfoScreenTest, SignOutLeavesTheProfile)
     ASSERT_TRUE(waitForCall("ClientAuthService/DeleteToken"));
     ASSERT_TRUE(waitForScreen(Screens::MAIN));
     EXPECT_FALSE(User::isAuthed());
+}
+
+TEST_F(ProfileInfoScreenTest, TheRankOfTheFirstShowingCountsDownEachSecond)
+{
+    // Whole seconds, as the ends of ranks are; the test moves the device clock on.
+    auto now = std::make_shared<QDateTime>(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()));
+    app::App::setClock([now] { return *now; });
+    ProfileInfoScreen* info = openAs("1234567890");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(User::client().rank);
+    const qint64 end = User::client().rank->value("ttl").toInteger();
+    const platform::Label* time = info->rank()->timeLabel();
+    for (int second = 1; second <= 3; ++second) {
+        *now = now->addSecs(1);
+        const QString left = app::ProfileRankFragment::countdown(double(end - now->toSecsSinceEpoch()));
+        EXPECT_TRUE(testkit::waitUntil([time, left] { return time->text() == left; }))
+            << "after " << second << " s: " << time->text().toStdString() << ", not " << left.toStdString();
+    }
 }
 
 TEST_F(ProfileInfoScreenTest, TheRankCountsDownAndAnEndedRankAsksAgainAtMostOnceAMinute)

@@ -229,6 +229,25 @@ TEST_F(ProfileOrdersScreenTest, PagesThroughTheHistoryNewestFirstUntilAnAnswerAd
     EXPECT_EQ(calls().count(GET_ORDERS), 4);
 }
 
+// Drags of 300 points from one point, which lies between two rows at first: each moves the list.
+TEST_F(ProfileOrdersScreenTest, EachDragFromTheSamePointMovesTheHistory)
+{
+    signIn(WITH_ORDERS);
+    ProfileOrdersScreen* tab = openHistory();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(waitForCall(GET_ORDERS));
+    ASSERT_TRUE(settle());
+    hideToasts();
+    platform::List* list = tab->list();
+    ASSERT_EQ(list->verticalScrollPosition(), 0);
+    const QPointF start = list->mapToScene(QPointF(180, list->rowBox(2).bottom() + 2));
+    for (int drag = 0; drag < 4; ++drag) {
+        const qreal before = list->verticalScrollPosition();
+        testkit::drag(stage.stage(), start, QPointF(0, -300), 10);
+        EXPECT_NEAR(list->verticalScrollPosition() - before, 270, 1) << "drag " << drag;
+    }
+}
+
 TEST_F(ProfileOrdersScreenTest, AGuestWithoutOrdersSeesTheEmptyStateAfterOneRequest)
 {
     signIn(QStringLiteral("1111111111"));

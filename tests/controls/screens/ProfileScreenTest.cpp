@@ -1,7 +1,6 @@
 #include "controls/screens/ProfileScreen.h"
 
 #include "../OrderFormKit.h"
-#include "controls/animation/TabBarSelectionAnimationManager.h"
 #include "controls/screens/MainTabPage.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/Header.h"
@@ -11,6 +10,7 @@
 #include "platform/toolkit/ToggleButton.h"
 #include "support/HandClock.h"
 #include "support/TouchInput.h"
+#include "theme/animation/TabBarSelectionAnimationManager.h"
 #include "values/Screens.h"
 
 namespace {

@@ -1,8 +1,12 @@
 #include "platform/engine/StageView.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/KeyboardEvent.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/TapRecognizer.h"
 
 #include "support/OffscreenStage.h"
+#include "support/Pictures.h"
+#include "support/TouchInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,6 +42,22 @@ TEST(StageView, KeysReachTheStage)
         QApplication::sendEvent(&screen.view(), &press);
     }
     EXPECT_EQ(keys, (QList<int>{Qt::Key_Escape, Qt::Key_Back, Qt::Key_F10}));
+}
+
+TEST(StageView, EveryPressOfQuickTapsStartsATouch)
+{
+    testkit::OffscreenStage screen;
+    auto* button = screen.add(new Image(testkit::solidTexture()));
+    button->setSize(48, 48);
+    button->setPos(100, 100);
+    new TapRecognizer(button);
+    int taps = 0;
+    button->addEventListener(Event::TRIGGERED, button, [&taps](Event&) { ++taps; });
+    for (const int count : {1, 2, 3, 4}) {
+        taps = 0;
+        testkit::quickTaps(screen.stage(), QPointF(124, 124), count);
+        EXPECT_EQ(taps, count) << "the second of two quick presses comes as a double click";
+    }
 }
 
 TEST(StageView, WhatTheFrameHeldBeforeNeverShowsThroughTheStage)

@@ -5,7 +5,6 @@
 #include "common/controls/ClStepper.h"
 #include "common/controls/Input.h"
 #include "common/controls/extended/ExtTextInput.h"
-#include "controls/animation/TabBarSelectionAnimationManager.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/ButtonGroup.h"
 #include "platform/toolkit/Check.h"
@@ -19,6 +18,7 @@
 #include "platform/toolkit/TabBar.h"
 #include "platform/toolkit/TextArea.h"
 #include "platform/toolkit/TextInput.h"
+#include "theme/animation/TabBarSelectionAnimationManager.h"
 
 #include "support/HandClock.h"
 #include "support/OffscreenStage.h"

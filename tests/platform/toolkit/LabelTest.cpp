@@ -5,6 +5,7 @@
 #include "support/Pictures.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,36 @@ TEST(Label, DrawsCrispTextAtTheStageResolution)
     EXPECT_GE(ink.height(), 26);
     EXPECT_LE(ink.height(), 30);
     EXPECT_GE(ink.left(), 20);
+}
+
+// A format names every part of the face it shows: nothing of the application's own font (which
+// the platform may make italic or underlined) reaches the text.
+TEST(Label, DrawsItsFormatWhateverTheApplicationsFont)
+{
+    OffscreenStage screen;
+    screen.stage().setColor(Qt::white);
+    auto* text = label(screen, "Illl", format(32));
+    const QImage plain = screen.render();
+    const QFont before = QGuiApplication::font();
+    const struct
+    {
+        const char* name;
+        void (*change)(QFont&);
+    } changes[] = {{"italic", [](QFont& font) { font.setItalic(true); }},
+                   {"underlined", [](QFont& font) { font.setUnderline(true); }},
+                   {"struck out", [](QFont& font) { font.setStrikeOut(true); }}};
+    for (const auto& change : changes) {
+        QFont changed = before;
+        change.change(changed);
+        QGuiApplication::setFont(changed);
+        // A new text draws a new picture.
+        text->setText("IIII");
+        screen.validate();
+        text->setText("Illl");
+        const bool same = screen.render() == plain;
+        QGuiApplication::setFont(before);
+        EXPECT_TRUE(same) << change.name;
+    }
 }
 
 TEST(Label, BackgroundSkinCoversTheWholeLabel)

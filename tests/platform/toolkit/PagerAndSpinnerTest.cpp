@@ -50,17 +50,17 @@ List* pager(int pages)
     return list;
 }
 
-// A wheel of numbered rows, 48 high, five in view.
-SpinnerList* wheel(int rows)
+// A wheel of numbered rows, 48 high unless told otherwise, five in view.
+SpinnerList* wheel(int rows, qreal rowHeight = 48)
 {
     auto* spinner = new SpinnerList;
-    spinner->setItemRendererFactory([] {
+    spinner->setItemRendererFactory([rowHeight] {
         auto* row = new DefaultListItemRenderer;
         row->setStyleProvider(nullptr);
-        row->setHeight(48);
+        row->setHeight(rowHeight);
         return row;
     });
-    spinner->setSize(120, 240);
+    spinner->setSize(120, 5 * rowHeight);
     spinner->setDataProvider(std::make_shared<ListCollection>(numbers(rows)));
     return spinner;
 }
@@ -162,4 +162,27 @@ TEST(SpinnerList, TurnsATappedRowIntoTheMiddle)
     clock.advance(1);
     EXPECT_EQ(spinner->selectedIndex(), 1);
     EXPECT_EQ(spinner->verticalScrollPosition(), 48);
+}
+
+TEST(SpinnerList, ComesToRestOnARowAfterTheMouseWheelAndSelectsIt)
+{
+    HandClock clock;
+    OffscreenStage screen;
+    // A notch scrolls 60 points: 1.2 rows of 50.
+    SpinnerList* spinner = screen.add(wheel(24, 50));
+    screen.validate();
+    QList<int> told;
+    spinner->addEventListener(Event::CHANGE, spinner, [&](Event&) { told << spinner->selectedIndex(); });
+    const struct
+    {
+        int notches;
+        int row;
+    } turns[] = {{2, 2}, {1, 3}, {3, 7}, {-1, 6}};
+    for (const auto& turn : turns) {
+        testkit::wheel(screen.stage(), QPointF(60, 125), turn.notches);
+        clock.advance(1);
+        EXPECT_EQ(spinner->verticalScrollPosition(), turn.row * 50.0) << turn.notches << " notches";
+        EXPECT_EQ(spinner->selectedIndex(), turn.row);
+    }
+    EXPECT_EQ(told, (QList<int>{2, 3, 7, 6})) << "each turn is the guest's choice";
 }

@@ -1,6 +1,6 @@
-#include "app/operations/PopupFactories.h"
 #include "common/controls/Input.h"
 #include "common/events/CustomEvent.h"
+#include "controls/popups/PopupFactories.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/TapRecognizer.h"
 #include "platform/engine/Tween.h"

@@ -1,5 +1,4 @@
 #include "common/controls/popups/Toast.h"
-#include "common/controls/popups/ToastPresenter.h"
 #include "common/events/CustomEvent.h"
 #include "common/utils/managers/LocaleManager.h"
 #include "platform/engine/TapRecognizer.h"
@@ -108,15 +107,13 @@ TEST(Toast, ClosedByTheBackKeyItIsNotClosedAgainByItsTimer)
     EXPECT_EQ(fixture.reports, QStringList{"DESTROY toast"});
 }
 
-TEST(Toast, ThePresenterShowsTheRequestLayersMessages)
+TEST(Toast, StaysTheSecondsItIsGiven)
 {
     Fixture fixture;
-    common::ToastPresenter presenter;
-    presenter.toast("TOAST_CITY_IS_NOT_SELECTED", Toast::SHORT);
-    auto* toast = PopUpManager::current()->findPopUp<Toast>();
-    ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->bubble()->text(), "Выберите город");
-    fixture.clock.advance(1.35);
+    new Toast("TOAST_CITY_IS_NOT_SELECTED", Toast::SHORT);
+    fixture.clock.advance(0.95);
+    EXPECT_EQ(PopUpManager::current()->popUpCount(), 1);
+    fixture.clock.advance(0.4);
     EXPECT_EQ(PopUpManager::current()->popUpCount(), 0) << "gone after one second and its fade";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/components/CustomTab.h"
+#include "theme/CustomTab.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <QVariantMap>
 
-namespace app {
+namespace common {
 
 // A record of an operation event (an "item", a "deliveryObject"), whether the sender put it in
 // as a JSON object or as a variant map; {} when it is neither.
@@ -19,4 +19,4 @@ inline QJsonObject objectField(const QVariantMap& data, const QString& key)
     return objectOf(data.value(key));
 }
 
-} // namespace app
+} // namespace common

@@ -1,8 +1,8 @@
-#include "controls/components/CustomBottomTab.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/TabBar.h"
 #include "theme/AppTheme.h"
 #include "theme/ColorName.h"
+#include "theme/CustomBottomTab.h"
 
 #include "support/OffscreenStage.h"
 #include "support/TouchInput.h"

@@ -1,4 +1,4 @@
-#include "controls/animation/TabBarSelectionAnimationManager.h"
+#include "theme/animation/TabBarSelectionAnimationManager.h"
 
 #include "platform/engine/DelayedCall.h"
 #include "platform/engine/Image.h"

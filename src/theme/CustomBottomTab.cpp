@@ -1,4 +1,4 @@
-#include "controls/components/CustomBottomTab.h"
+#include "theme/CustomBottomTab.h"
 
 #include "theme/ColorName.h"
 

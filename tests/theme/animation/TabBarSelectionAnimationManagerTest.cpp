@@ -1,7 +1,7 @@
-#include "controls/animation/TabBarSelectionAnimationManager.h"
-#include "controls/components/CustomTab.h"
+#include "theme/animation/TabBarSelectionAnimationManager.h"
 #include "platform/engine/Image.h"
 #include "platform/toolkit/TabBar.h"
+#include "theme/CustomTab.h"
 
 #include "support/HandClock.h"
 #include "support/OffscreenStage.h"

@@ -1,4 +1,4 @@
-#include "controls/components/CustomTab.h"
+#include "theme/CustomTab.h"
 
 #include "platform/engine/Image.h"
 #include "theme/AppTheme.h"

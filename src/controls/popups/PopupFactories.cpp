@@ -1,4 +1,4 @@
-#include "app/operations/PopupFactories.h"
+#include "controls/popups/PopupFactories.h"
 
 #include <QHash>
 

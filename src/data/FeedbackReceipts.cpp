@@ -1,4 +1,4 @@
-#include "app/answers/FeedbackReceipts.h"
+#include "data/FeedbackReceipts.h"
 
 namespace app {
 
