@@ -23,7 +23,6 @@
 #include "controls/screens/CartScreen.h"
 #include "controls/screens/CheckScreen.h"
 #include "controls/screens/DeliveryScreen.h"
-#include "controls/screens/LanguageScreen.h"
 #include "controls/screens/MainHomeScreen.h"
 #include "controls/screens/MainLoyaltyScreen.h"
 #include "controls/screens/MainScreen.h"
@@ -139,11 +138,7 @@ private:
 TEST_F(DemoTourTest, FromTheHomePageThroughAPizzasOptionsAndTheCheckToAnOrderAndTheLoyaltyTab)
 {
     start("test.demo");
-    ASSERT_TRUE(waitForScreen(Screens::LANGUAGE));
-    const QList<platform::Check*> languages = shownChecks(2);
-    ASSERT_EQ(languages.size(), 2);
-    testkit::tap(languages.at(1));
-    testkit::tap(activeScreen<app::LanguageScreen>()->confirmButton());
+    chooseLanguage(1);
     choosePlace(0);
     ASSERT_TRUE(waitForScreen(Screens::MAIN));
     ASSERT_TRUE(testkit::waitUntil([this] { return !popUps<app::StartNotifications>().isEmpty(); }));

@@ -3,6 +3,7 @@
 #include "common/controls/ClStackScreenNavigator.h"
 #include "common/utils/CacheDirectory.h"
 #include "common/utils/Device.h"
+#include "controls/screens/LanguageScreen.h"
 #include "controls/screens/PlacesScreen.h"
 #include "data/App.h"
 #include "platform/device/DeviceProfile.h"
@@ -113,6 +114,15 @@ QJsonObject ShellFixture::stateFile() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void ShellFixture::chooseLanguage(int index)
+{
+    ASSERT_TRUE(waitForScreen(app::Screens::LANGUAGE));
+    const QList<platform::Check*> checks = shownChecks(index + 1);
+    ASSERT_GT(checks.size(), index);
+    testkit::tap(checks.at(index));
+    testkit::tap(activeScreen<app::LanguageScreen>()->confirmButton());
 }
 
 void ShellFixture::choosePlace(int index)

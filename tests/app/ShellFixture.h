@@ -38,6 +38,8 @@ protected:
 
     // Waits until the screen is active and its transition is over.
     bool waitForScreen(const QString& id, int milliseconds = WAIT_MS);
+    // Waits for the language choice and takes the language at the index, as the guest taps it.
+    void chooseLanguage(int index);
     // Waits for the account choice and takes the account at the index, as the guest taps it.
     void choosePlace(int index);
     // The checks of the active choice screen once its list has made them (at its first frame).

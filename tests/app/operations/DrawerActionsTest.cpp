@@ -7,7 +7,6 @@
 #include "controls/drawers/NavigationDrawer.h"
 #include "controls/drawers/SearchDrawer.h"
 #include "controls/popups/StartNotifications.h"
-#include "controls/screens/LanguageScreen.h"
 #include "data/Cart.h"
 #include "data/Place.h"
 #include "data/User.h"
@@ -313,11 +312,7 @@ TEST_F(DrawerActionsTest, OnAFirstRunTheRestaurantItemLeadsToTheOtherRestaurants
 {
     // A fresh device of the demo edition: two languages, two restaurants.
     start("test.demo");
-    ASSERT_TRUE(waitForScreen(Screens::LANGUAGE));
-    const QList<platform::Check*> languages = shownChecks(2);
-    ASSERT_EQ(languages.size(), 2);
-    testkit::tap(languages.at(1));
-    testkit::tap(activeScreen<app::LanguageScreen>()->confirmButton());
+    chooseLanguage(1);
     choosePlace(0);
     ASSERT_TRUE(waitForScreen(Screens::MAIN));
     ASSERT_EQ(Place::ownerInfo().id, "1001");
